@@ -1,0 +1,32 @@
+#include "tools/content/Step.h"
+
+#include "tools/content/Workspace.h"
+
+namespace builder {
+namespace {
+
+std::vector<Step>& Registry() {
+    static std::vector<Step> steps;
+    return steps;
+}
+
+}  // namespace
+
+StepRegistration::StepRegistration(Step step) { Registry().push_back(std::move(step)); }
+
+const std::vector<Step>& RegisteredSteps() { return Registry(); }
+
+std::vector<Job> JobForEach(const Workspace& workspace, const std::string& folder, const std::string& suffix,
+                            const std::function<void(JobContext&, const std::string& path)>& convert) {
+    std::vector<Job> jobs;
+    for (const std::string& path : workspace.List(Tree::kSource, folder, suffix)) {
+        jobs.push_back({path, [convert, path](JobContext& context) { convert(context, path); }});
+    }
+    return jobs;
+}
+
+std::string ReplaceSuffix(const std::string& path, const std::string& suffix, const std::string& replacement) {
+    return path.substr(0, path.size() - suffix.size()) + replacement;
+}
+
+}  // namespace builder
