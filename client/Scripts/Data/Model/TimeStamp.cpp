@@ -1,0 +1,47 @@
+#include "client/Scripts/Data/Model/TimeStamp.h"
+
+#include <date/date.h>
+
+#include <sstream>
+
+namespace TimeStamp {
+
+std::string Format(Time time) { return date::format(std::locale::classic(), "%F %T", time); }
+
+std::optional<Time> Parse(std::string_view text) {
+    for (const char* form : {"%F %T", "%FT%T", "%FT%TZ", "%FT%T%Ez"}) {
+        std::istringstream in{std::string(text)};
+        in.imbue(std::locale::classic());
+        date::sys_time<std::chrono::microseconds> time;
+        date::from_stream(in, form, time);
+        if (in.fail()) continue;
+        // Some servers write a finer fraction than the parser takes.
+        in.clear();
+        std::string rest;
+        std::getline(in, rest);
+        if (rest.find_first_not_of("0123456789Z") == std::string::npos) {
+            return std::chrono::floor<std::chrono::seconds>(time);
+        }
+    }
+    return std::nullopt;
+}
+
+Time AtOffset(Time utc, int offsetMinutes) { return utc + std::chrono::minutes(offsetMinutes); }
+
+std::chrono::seconds UntilMidnight(Time time) {
+    return std::chrono::floor<std::chrono::days>(time) + std::chrono::days(1) - time;
+}
+
+Time NextDailyReset(Time stamp, int offsetMinutes) { return stamp + UntilMidnight(AtOffset(stamp, offsetMinutes)); }
+
+bool IsResetDue(std::string_view stamp, Time now, int offsetMinutes) {
+    const std::optional<Time> last = Parse(stamp);
+    return last && now >= NextDailyReset(*last, offsetMinutes);
+}
+
+float MinutesSince(std::string_view stamp, Time now) {
+    const Time then = Parse(stamp).value_or(now);
+    return then < now ? std::chrono::duration<float, std::ratio<60>>(now - then).count() : 0;
+}
+
+}  // namespace TimeStamp
