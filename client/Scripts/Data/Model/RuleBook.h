@@ -91,6 +91,8 @@ public:
 
     // Skills and gods.
     static SkillStats SkillWithUpgrades(std::string_view skilltype, const DataInfo::GameData& data);
+    // Whether the user level is high enough and the upgrade before it in its chain is owned.
+    bool CanLearnSkill(const DataInfo::GameData& data, const SkillInfo::SkillList& skill) const;
     GodGains StatToGodByLevelUp(int godNo, int level) const;
     GodStats StatToGodAndLevel(int godNo, int level) const;
     static int GodSlots(const DataInfo::GameData& data);

@@ -32,6 +32,7 @@ constexpr Upgrade kUpgrades[] = {
     {600, {.damage = 5}},       {601, {.damage = 5}},       {602, {.damage = 10}},      {603, {.damage = 10}},
 };
 
+constexpr int kChainLength = 100;
 constexpr int kStageOfSecondGodSlot = 4;
 constexpr int kStageOfThirdGodSlot = 5;
 
@@ -47,13 +48,18 @@ SkillStats RuleBook::SkillWithUpgrades(std::string_view skilltype, const DataInf
     if (skill == std::end(kSkills)) return kUnknownSkill;
     SkillStats stats = skill->base;
     for (const auto& [no, adds] : kUpgrades) {
-        if (no / 100 != skill->chain || !FindRow(data.skillInven, no)) continue;
+        if (no / kChainLength != skill->chain || !FindRow(data.skillInven, no)) continue;
         stats.damage += adds.damage;
         stats.coolTime += adds.coolTime;
         stats.scale += adds.scale;
         stats.count += adds.count;
     }
     return stats;
+}
+
+bool RuleBook::CanLearnSkill(const DataInfo::GameData& data, const SkillInfo::SkillList& skill) const {
+    return expToLevelingUserExp(data.safe_userExp()) >= skill.LevelRequire &&
+           (skill.No % kChainLength == 0 || FindRow(data.skillInven, skill.No - 1));
 }
 
 GodGains RuleBook::StatToGodByLevelUp(int godNo, int /*level*/) const {
