@@ -10,7 +10,7 @@ namespace engine {
 
 // A named part of an atlas page.
 struct Sprite {
-    // Looks the name up in the index that the content builder writes beside the atlas pages.
+    // A name is "atlas/sprite", or just "sprite" for one of the interface's atlas, "ui".
     static std::shared_ptr<Sprite> Load(Resources& resources, const std::string& name);
 
     std::shared_ptr<Texture> texture;

@@ -90,6 +90,8 @@ public:
     virtual void Validate(const Value& /*fields*/) {}
 
 protected:
+    // When a scene or a copy is built, active or not: after its own fields and those of all above it have been read.
+    virtual void OnFieldsSet() {}
     // Once, when the object first becomes active; also for a component that is switched off.
     virtual void OnCreate() {}
     // At every activation, and at every deactivation, destruction and scene unload.

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/Palette.h"
 #include "engine/scene/Guard.h"
 
 namespace engine {
@@ -49,6 +50,11 @@ void BindHandler(const Value& value, Event& event, FieldContext& context) {
 }
 
 }  // namespace
+
+void Decode(const Value& value, Color& field, FieldContext& context) {
+    const bool named = value.IsText() && !value.AsText().starts_with('#');
+    field = named ? context.world().resources().Load<Palette>("palette")->Find(value) : value.AsColor();
+}
 
 void Decode(const Value& value, LayerMask& field, FieldContext&) {
     field = {};

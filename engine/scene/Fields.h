@@ -48,8 +48,8 @@ inline void Decode(const Value& value, Vec2& field, FieldContext&) { field = val
 inline void Decode(const Value& value, Vec3& field, FieldContext&) { field = value.AsVec3(); }
 inline void Decode(const Value& value, Vec4& field, FieldContext&) { field = value.AsVec4(); }
 inline void Decode(const Value& value, Quat& field, FieldContext&) { field = Euler(value.AsVec3()); }
-inline void Decode(const Value& value, Color& field, FieldContext&) { field = value.AsColor(); }
 inline void Decode(const Value& value, Value& field, FieldContext&) { field = value; }
+void Decode(const Value& value, Color& field, FieldContext& context);
 void Decode(const Value& value, LayerMask& field, FieldContext& context);
 void Decode(const Value& value, Event& field, FieldContext& context);
 void Decode(const Value& value, Handle<Object>& field, FieldContext& context);

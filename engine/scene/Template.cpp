@@ -97,6 +97,7 @@ std::vector<Object*> Template::Build(World& world, Object* parent, std::vector<s
     try {
         forEachPart([&](const Part& part, Component& component) {
             for (const auto& [set, value] : part.fields) set(component, *value, context);
+            component.OnFieldsSet();
         });
         if (namedTemplates)
             forEachPart([](const Part& part, Component& component) { component.Validate(*part.source); });

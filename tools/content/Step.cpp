@@ -25,6 +25,18 @@ std::vector<Job> JobForEach(const Workspace& workspace, const std::string& folde
     return jobs;
 }
 
+std::vector<std::string> FoldersWith(const Workspace& workspace, const std::string& folder, const std::string& suffix) {
+    std::vector<std::string> names;
+    for (const std::string& path : workspace.List(Tree::kSource, folder, suffix)) {
+        const std::size_t begin = folder.size() + 1;
+        const std::size_t end = path.find('/', begin);
+        if (end == std::string::npos) continue;
+        const std::string name = path.substr(begin, end - begin);
+        if (names.empty() || names.back() != name) names.push_back(name);
+    }
+    return names;
+}
+
 std::string ReplaceSuffix(const std::string& path, const std::string& suffix, const std::string& replacement) {
     return path.substr(0, path.size() - suffix.size()) + replacement;
 }

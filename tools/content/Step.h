@@ -40,6 +40,9 @@ const std::vector<Step>& RegisteredSteps();
 std::vector<Job> JobForEach(const Workspace& workspace, const std::string& folder, const std::string& suffix,
                             const std::function<void(JobContext&, const std::string& path)>& convert);
 
+// The names of the folders directly below `folder` that hold, at any depth, a source whose name ends in `suffix`.
+std::vector<std::string> FoldersWith(const Workspace& workspace, const std::string& folder, const std::string& suffix);
+
 // "a/b.model.yaml", ".model.yaml" and ".glb" give "a/b.glb".
 std::string ReplaceSuffix(const std::string& path, const std::string& suffix, const std::string& replacement);
 
