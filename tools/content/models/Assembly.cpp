@@ -1,0 +1,73 @@
+#include "tools/content/models/Assembly.h"
+
+namespace builder {
+namespace {
+
+// Pieces are specks while the square root of their area is below this many tolerances. Flat ones are the faces.
+constexpr float kSolidSpeck = 4;
+constexpr float kFlatSpeck = 1.3f;
+
+// What a colour is multiplied by in the deepest crease: warm, since grey looks dirty on pastels.
+const Vec4 kCreaseTint{0.88f, 0.77f, 0.83f, 1};
+
+bool IsOpaqueSolid(const Piece& piece) {
+    return piece.shape.distance && !piece.shape.mesh.triangles.empty() && piece.shape.mesh.triangles[0][0].color.a >= 1;
+}
+
+std::vector<const Piece*> SolidsNear(const std::vector<Piece>& pieces, const Piece& piece, float reach) {
+    std::vector<const Piece*> near;
+    for (const Piece& other : pieces) {
+        const Vec3 gap = glm::max(other.bounds.min - piece.bounds.max, piece.bounds.min - other.bounds.max);
+        if (&other != &piece && Longest(gap) < reach && IsOpaqueSolid(other)) near.push_back(&other);
+    }
+    return near;
+}
+
+}  // namespace
+
+void RemoveSpecks(std::vector<Piece>& pieces, float tolerance) {
+    std::erase_if(pieces, [&](const Piece& piece) {
+        return std::sqrt(piece.shape.mesh.Area()) < tolerance * (piece.shape.distance ? kSolidSpeck : kFlatSpeck);
+    });
+}
+
+void RemoveHidden(std::vector<Piece>& pieces, float tolerance) {
+    for (Piece& piece : pieces) {
+        if (!piece.shape.distance) continue;
+        for (const Piece* cover : SolidsNear(pieces, piece, 0)) {
+            if (cover->binding != piece.binding) continue;
+            // A quad's middle lies up to twice the tolerance inside the ideal surface.
+            const auto covered = [&](Vec3 point) { return cover->shape.distance(point) < -2 * tolerance; };
+            std::erase_if(piece.shape.mesh.triangles, [&](const Triangle& triangle) {
+                const Vec3 a = triangle[0].position, b = triangle[1].position, c = triangle[2].position;
+                return covered(a) && covered(b) && covered(c) && covered((a + b + c) / 3.0f);
+            });
+        }
+    }
+}
+
+void ShadeCreases(std::vector<Piece>& pieces, float reach) {
+    for (Piece& piece : pieces) {
+        if (!piece.shape.distance) continue;
+        std::vector<const Piece*> near = SolidsNear(pieces, piece, 2 * reach);
+        // A small piece would leave a blotch on the coarse mesh around it.
+        std::erase_if(near, [&](const Piece* other) { return Shortest(other->bounds.Size()) < 2 * reach; });
+        piece.shape.mesh.ForEachVertex([&](Vertex& vertex) {
+            float room = reach;
+            for (const Piece* other : near) {
+                room = std::min(room, other->shape.distance(vertex.position + vertex.normal * reach));
+            }
+            if (!vertex.glows) vertex.color *= glm::mix(kCreaseTint, Vec4{1}, engine::Clamp01(room / reach / 2 + 0.5f));
+        });
+    }
+}
+
+Mesh Join(const std::vector<Piece>& pieces) {
+    Mesh mesh;
+    for (const Piece& piece : pieces) {
+        mesh.triangles.insert(mesh.triangles.end(), piece.shape.mesh.triangles.begin(), piece.shape.mesh.triangles.end());
+    }
+    return mesh;
+}
+
+}  // namespace builder

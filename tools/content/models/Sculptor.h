@@ -1,0 +1,65 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "tools/content/models/Painter.h"
+#include "tools/content/models/Rig.h"
+#include "tools/content/models/Shapes.h"
+#include "tools/content/models/Surface.h"
+
+namespace builder {
+
+// One shape in its place in the model.
+struct Piece {
+    Shape shape;
+    engine::Bounds bounds;
+    int binding = 0;
+    bool carves = false;
+};
+
+// Walks the shapes of a model's source, through its groups, parts and repeats, and makes them at one level of detail.
+// The joints that it meets are added to the rig, unless an earlier walk has done so.
+class Sculptor {
+public:
+    // `tolerance` is how far the triangles may stray from the ideal surface.
+    Sculptor(const Spec& model, Rig& rig, float tolerance, bool sharp_colors);
+
+    std::vector<Piece> Sculpt();
+
+private:
+    // What an entry passes on to the entries inside it.
+    struct Setting {
+        Mat4 frame{1};
+        std::optional<Spec> colors;
+        std::shared_ptr<const Surface> surface;
+        int binding = -1;  // Where it is not given, a shape follows its surface, or else the root.
+        float tolerance = 0;
+        float layer = 0;
+        float alpha = 1;
+        bool glows = false;
+        bool carves = false;
+        bool mirrored = false;
+        int depth = 0;
+    };
+
+    void AddAll(const Spec& entries, const Setting& setting);
+    void AddCopies(const Spec& entry, Setting setting);
+    void AddOne(const Spec& entry, Setting setting);
+    void AddContents(const Spec& entry, const Setting& setting);
+    void AddPart(const Spec& entry, const Setting& setting);
+    Shape Blend(const Spec& entry, Setting setting);
+    void Place(Shape shape, const Spec& entry, const Setting& setting);
+    int BoneNamed(const Spec& name, const Setting& setting) const;
+    Mesh MeshSince(size_t first_piece) const;
+
+    Spec model_;
+    Rig& rig_;
+    float tolerance_;
+    Painter painter_;
+    std::vector<Piece> pieces_;
+    std::map<std::string, std::shared_ptr<const Surface>> surfaces_;
+    std::map<int, Mat4> joint_frames_;
+};
+
+}  // namespace builder
