@@ -65,7 +65,8 @@ void ShadeCreases(std::vector<Piece>& pieces, float reach) {
 Mesh Join(const std::vector<Piece>& pieces) {
     Mesh mesh;
     for (const Piece& piece : pieces) {
-        mesh.triangles.insert(mesh.triangles.end(), piece.shape.mesh.triangles.begin(), piece.shape.mesh.triangles.end());
+        mesh.triangles.insert(mesh.triangles.end(), piece.shape.mesh.triangles.begin(),
+                              piece.shape.mesh.triangles.end());
     }
     return mesh;
 }

@@ -27,15 +27,16 @@ Vec3 KeyedValue(const Spec& keys, float time, Vec3 rest) {
 }
 
 void AddMotion(Pose& pose, const Spec& motion, float time, float length, bool left) {
-    motion.value().AllowKeys({"move", "turn", "scale", "bob", "hop", "swing", "spin", "pulse", "beats", "lag", "alternate"});
+    motion.value().AllowKeys(
+        {"move", "turn", "scale", "bob", "hop", "swing", "spin", "pulse", "beats", "lag", "alternate"});
     const float lag = motion["lag"].Number(0) + (left && motion["alternate"].Flag(false) ? 0.5f : 0);
     const float phase = time / length * motion["beats"].Number(1) - lag, wave = std::sin(2 * kPi * phase);
     const Vec3 side{left ? -1 : 1, 1, 1};
     pose.move += side * (KeyedValue(motion["move"], time, Vec3{0}) + motion["bob"].Vector() * wave +
                          motion["hop"].Vector() * std::abs(std::sin(kPi * phase)));
-    pose.turn += side * side.x *
-                 (KeyedValue(motion["turn"], time, Vec3{0}) + motion["swing"].Vector() * wave +
-                  motion["spin"].Vector() * phase);
+    pose.turn +=
+        side * side.x *
+        (KeyedValue(motion["turn"], time, Vec3{0}) + motion["swing"].Vector() * wave + motion["spin"].Vector() * phase);
     pose.scale *= KeyedValue(motion["scale"], time, Vec3{1}) * (1.0f + motion["pulse"].Vector() * wave);
 }
 

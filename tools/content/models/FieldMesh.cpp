@@ -26,7 +26,9 @@ struct Net {
 
 Net Trace(const DistanceField& field, Vec3 origin, Cell size, float step) {
     const auto slot = [&](Cell cell) { return (cell.z * size.y + cell.y) * size.x + cell.x; };
-    const auto cell_of = [&](int index) { return Cell{index % size.x, index / size.x % size.y, index / (size.x * size.y)}; };
+    const auto cell_of = [&](int index) {
+        return Cell{index % size.x, index / size.x % size.y, index / (size.x * size.y)};
+    };
     std::vector<char> inside(size.x * size.y * size.z);
     for (size_t i = 0; i < inside.size(); ++i) inside[i] = field(origin + Vec3{cell_of(i)} * step) < 0;
 

@@ -155,13 +155,15 @@ private:
         for (size_t i = 0; i < count; ++i) vertices[indices[i]] = corners[i];
         meshopt_optimizeVertexCache(indices.data(), indices.data(), count, vertices.size());
 
-        const auto add = [&]<class Field>(Field PackedVertex::*field, const char* type, ComponentType component, Json more) {
+        const auto add = [&]<class Field>(Field PackedVertex::*field, const char* type, ComponentType component,
+                                          Json more) {
             std::vector<Field> column;
             for (const PackedVertex& vertex : vertices) column.push_back(vertex.*field);
             return AddArray(column, type, component, kVertices, std::move(more));
         };
         Vec3 low = vertices[0].position, high = low;
-        for (const PackedVertex& vertex : vertices) low = glm::min(low, vertex.position), high = glm::max(high, vertex.position);
+        for (const PackedVertex& vertex : vertices)
+            low = glm::min(low, vertex.position), high = glm::max(high, vertex.position);
         const Json plain = Json::object(), normalized{{"normalized", true}};
         Json attributes{
             {"POSITION", add(&PackedVertex::position, "VEC3", kFloat, {{"min", ToJson(low)}, {"max", ToJson(high)}})},
@@ -194,15 +196,17 @@ private:
             animation["extras"]["events"].push_back({{"time", event.time}, {"call", event.call}});
         }
         for (const auto& [bone, track] : clip.tracks) {
-            const auto add = [&, bone = bone]<class Key>(const char* path, std::vector<Key> keys, Key rest, bool always) {
+            const auto add = [&, bone = bone]<class Key>(const char* path, std::vector<Key> keys, Key rest,
+                                                         bool always) {
                 if (std::ranges::count(keys, keys[0]) == std::ssize(keys)) {
                     if (keys[0] == rest && !always) return;
                     keys.resize(2);
                 }
                 animation["channels"].push_back(
                     {{"sampler", animation["samplers"].size()}, {"target", {{"node", bone}, {"path", path}}}});
-                animation["samplers"].push_back({{"input", Times(keys.size(), clip.length)},
-                                                 {"output", AddArray(keys, Key::length() == 3 ? "VEC3" : "VEC4", kFloat)}});
+                animation["samplers"].push_back(
+                    {{"input", Times(keys.size(), clip.length)},
+                     {"output", AddArray(keys, Key::length() == 3 ? "VEC3" : "VEC4", kFloat)}});
             };
             std::vector<Vec3> places, scales;
             std::vector<Vec4> turns;
@@ -222,7 +226,8 @@ private:
     void AddAvatar() {
         Json& avatar = json_["extensions"]["VRMC_vrm"];
         avatar["specVersion"] = "1.0";
-        avatar["meta"] = {{"name", model_.avatar}, {"authors", {"LumaGlade"}}, {"licenseUrl", "https://vrm.dev/licenses/1.0/"}};
+        avatar["meta"] = {
+            {"name", model_.avatar}, {"authors", {"LumaGlade"}}, {"licenseUrl", "https://vrm.dev/licenses/1.0/"}};
         for (const HumanBone& bone : HumanBones()) {
             const int node = model_.rig.Find(bone.joint);
             if (node >= 0) avatar["humanoid"]["humanBones"][bone.role]["node"] = node;

@@ -12,7 +12,9 @@ Vec3 Facing(const Triangle& triangle) {
     return glm::cross(triangle[1].position - triangle[0].position, triangle[2].position - triangle[0].position);
 }
 
-Vec3 Direction(Vec3 vector, Vec3 fallback) { return glm::dot(vector, vector) > 1e-30f ? glm::normalize(vector) : fallback; }
+Vec3 Direction(Vec3 vector, Vec3 fallback) {
+    return glm::dot(vector, vector) > 1e-30f ? glm::normalize(vector) : fallback;
+}
 
 }  // namespace
 

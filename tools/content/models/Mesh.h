@@ -18,8 +18,8 @@ using engine::Vec4;
 struct Vertex {
     Vec3 position{0};
     Vec3 normal{0, 1, 0};
-    Vec2 sweep{0};  // How far around and along its shape the vertex lies, each from 0 to 1.
-    Vec4 color{1};  // As it appears on screen.
+    Vec2 sweep{0};    // How far around and along its shape the vertex lies, each from 0 to 1.
+    Vec4 color{1};    // As it appears on screen.
     int binding = 0;  // Which bones move it; see Rig.
     bool glows = false;
 };

@@ -117,7 +117,8 @@ Shape Star(const Spec& size, const Spec& entry, float tolerance) {
 
 Shape Heart(const Spec& size, const Spec& entry, float tolerance) {
     const float radius = ReadSizes(size, 1, 1).x;
-    std::vector<Vec4> side{{0, -0.92f, 0, 0}, {0.62f, -0.42f, 0, 0}, {1, 0.28f, 0, 0}, {0.54f, 0.86f, 0, 0}, {0, 0.54f, 0, 0}};
+    std::vector<Vec4> side{
+        {0, -0.92f, 0, 0}, {0.62f, -0.42f, 0, 0}, {1, 0.28f, 0, 0}, {0.54f, 0.86f, 0, 0}, {0, 0.54f, 0, 0}};
     side.insert(side.begin(), {-0.5f, -1.05f, 0, 0});
     side.push_back({-0.3f, 0, 0, 0});
     side = Spline(side, ToleranceFor(entry, tolerance) / radius);

@@ -15,7 +15,9 @@ std::function<float(const Vertex&)> ReadDirection(const Spec& along, const engin
     if (name == "around") return [](const Vertex& vertex) { return vertex.sweep.x; };
     if (name == "length") return [](const Vertex& vertex) { return vertex.sweep.y; };
     if (name == "out") {
-        return [=](const Vertex& vertex) { return 2 * std::hypot(vertex.position.x / size.x, vertex.position.z / size.z); };
+        return [=](const Vertex& vertex) {
+            return 2 * std::hypot(vertex.position.x / size.x, vertex.position.z / size.z);
+        };
     }
     if (name != "x" && name != "y" && name != "z") along.Fail("expected x, y, z, out, around or length");
     return [=, axis = name[0] - 'x'](const Vertex& vertex) { return ((vertex.position - bounds.min) / size)[axis]; };
@@ -50,7 +52,8 @@ void Painter::Paint(Mesh& mesh, const Spec& entry) const {
         const int across = entry["along"] && entry["along"].Text() == "around" ? 1 : 0;
         const float twist = entry["twist"].Number(0);
         TintBands(
-            mesh, [&](const Vertex& vertex) { return direction(vertex) * bands + vertex.sweep[across] * twist * count; },
+            mesh,
+            [&](const Vertex& vertex) { return direction(vertex) * bands + vertex.sweep[across] * twist * count; },
             [&](Vertex& vertex, int band) { vertex.color = colors[(band % count + count) % count]; });
     } else if (entry["cycle"]) {
         const std::vector<Vec4> colors = ColorsOf(entry["cycle"]);

@@ -29,7 +29,8 @@ Placements Each(const Spec& places) {
 Placements Row(const Spec& row) {
     row.value().AllowKeys({"count", "step"});
     Placements placements;
-    for (int i = 0; i < row.At("count").Count(1); ++i) placements.push_back(Moved(row.At("step").Vector() * (i * 1.0f)));
+    for (int i = 0; i < row.At("count").Count(1); ++i)
+        placements.push_back(Moved(row.At("step").Vector() * (i * 1.0f)));
     return placements;
 }
 

@@ -12,12 +12,12 @@ namespace {
 constexpr int kDeepestNesting = 40;
 
 void CheckKeys(const Spec& entry) {
-    entry.value().AllowKeys(
-        {"ball",   "box",   "cylinder", "cone",   "lathe",  "tube",  "capsule", "torus",   "disc",   "star",  "heart",
-         "outline", "line",  "shapes",   "part",   "with",   "blend", "carve",   "round",   "smooth", "sides", "ribs",
-         "arc",    "points", "depth",   "bevel",  "puff",   "at",    "turn",    "scale",   "mirror", "ring",  "row",
-         "each",   "spread", "color",   "cycle",  "stripes", "bands", "twist",  "along",   "paint",  "alpha", "glow",
-         "name",   "on",    "layer",    "lift",   "joint",  "pivot", "bone",    "in",      "detail", "if"});
+    entry.value().AllowKeys({"ball",  "box",     "cylinder", "cone",   "lathe",  "tube",   "capsule", "torus",  "disc",
+                             "star",  "heart",   "outline",  "line",   "shapes", "part",   "with",    "blend",  "carve",
+                             "round", "smooth",  "sides",    "ribs",   "arc",    "points", "depth",   "bevel",  "puff",
+                             "at",    "turn",    "scale",    "mirror", "ring",   "row",    "each",    "spread", "color",
+                             "cycle", "stripes", "bands",    "twist",  "along",  "paint",  "alpha",   "glow",   "name",
+                             "on",    "layer",   "lift",     "joint",  "pivot",  "bone",   "in",      "detail", "if"});
 }
 
 Vec3 ScaleOf(const Mat4& frame) { return {glm::length(frame[0]), glm::length(frame[1]), glm::length(frame[2])}; }
@@ -112,7 +112,8 @@ void Sculptor::AddContents(const Spec& entry, const Setting& setting) {
     for (const auto kinds : {SolidKinds(), OutlineKinds()}) {
         for (const ShapeKind& kind : kinds) {
             const Spec size = entry[kind.key];
-            if (size) Place(kind.make(size, entry, setting.tolerance / Longest(ScaleOf(setting.frame))), entry, setting);
+            if (size)
+                Place(kind.make(size, entry, setting.tolerance / Longest(ScaleOf(setting.frame))), entry, setting);
         }
     }
     if (entry["part"]) AddPart(entry, setting);
@@ -175,7 +176,9 @@ void Sculptor::Place(Shape shape, const Spec& entry, const Setting& setting) {
     const bool draped = setting.surface && !shape.distance;
     if (shape.distance) {
         piece.shape.distance = [field = std::move(shape.distance), inverse = glm::inverse(frame),
-                                scale = Shortest(ScaleOf(frame))](Vec3 p) { return field(inverse * Vec4{p, 1}) * scale; };
+                                scale = Shortest(ScaleOf(frame))](Vec3 p) {
+            return field(inverse * Vec4{p, 1}) * scale;
+        };
     } else if (draped) {
         setting.surface->Drape(mesh, outward, setting.layer, tolerance_);
     } else {

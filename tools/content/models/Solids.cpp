@@ -185,7 +185,8 @@ Shape Swept(const std::vector<Vec4>& path, const Spec& entry, float tolerance) {
         const int steps = (Sides(point.w, tolerance) + 1) / 4;
         for (int step = steps; i == 0 && step > 0; --step) add(glm::mix(lean, -kPi / 2, Share(step, steps)));
         add(lean);
-        for (int step = 1; i + 1 == path.size() && step <= steps; ++step) add(glm::mix(lean, kPi / 2, Share(step, steps)));
+        for (int step = 1; i + 1 == path.size() && step <= steps; ++step)
+            add(glm::mix(lean, kPi / 2, Share(step, steps)));
     }
     const int sides = SidesOf(entry, widest, tolerance);
     const float start = sections.front().along, length = sections.back().along - start;
@@ -240,7 +241,8 @@ Shape Torus(const Spec& size, const Spec& entry, float tolerance) {
     }
     const int rows = Sides(radii.y, tolerance);
     Polygon profile;
-    for (int row = 0; row <= rows; ++row) profile.push_back(Vec2{radii.x, 0} - OnCircle(Share(row % rows, rows)) * radii.y);
+    for (int row = 0; row <= rows; ++row)
+        profile.push_back(Vec2{radii.x, 0} - OnCircle(Share(row % rows, rows)) * radii.y);
     return Turned(profile, true, entry, tolerance);
 }
 
