@@ -1,0 +1,160 @@
+#include "tools/drive/Driver.h"
+
+#include <fmt/core.h>
+#include <charconv>
+#include <iomanip>
+#include <sstream>
+#include <thread>
+
+#include "engine/core/Log.h"
+
+namespace drive {
+namespace {
+
+using engine::Value;
+using Words = std::vector<std::string>;
+
+constexpr float kDefaultPatience = 30;
+
+Words Split(const std::string& line) {
+    std::istringstream stream(line);
+    Words words;
+    for (std::string word; stream >> std::quoted(word);) words.push_back(word);
+    return words;
+}
+
+float Number(const std::string& word) {
+    float number = 0;
+    const char* end = word.data() + word.size();
+    if (word.empty() || std::from_chars(word.data(), end, number).ptr != end || !(std::abs(number) < 1e9f)) {
+        throw std::runtime_error(fmt::format("\"{}\" is not a number", word));
+    }
+    return number;
+}
+
+float NumberOr(const Words& words, size_t index, float fallback) {
+    return index < words.size() ? Number(words[index]) : fallback;
+}
+
+void ListActive(const engine::Object& object, std::vector<Value>& list) {
+    if (!object.IsActive()) return;
+    const engine::Vec3 at = object.Position();
+    Value entry = Value::Map({{"path", object.Path()}, {"position", Value::List({at.x, at.y, at.z})}});
+    list.push_back(std::move(entry));
+    for (const engine::Object* child : object.children()) ListActive(*child, list);
+}
+
+}  // namespace
+
+Driver::Driver(const app::Options& options)
+    : session_(options, [this](const std::string& url) { openedUrls_.push_back(url); }) {}
+
+Driver::~Driver() = default;
+
+Value Driver::Execute(const std::string& line) {
+    static const struct Command {
+        std::string_view name;
+        size_t fewestArguments, mostArguments;
+        void (Driver::*run)(const Words&, Value&);
+    } kCommands[] = {
+        {"wait", 1, 1, &Driver::Wait},
+        {"until", 1, 2, &Driver::Until},
+        {"until-scene", 1, 2, &Driver::UntilScene},
+        {"touch", 3, 4, &Driver::Touch},
+        {"wheel", 1, 1, &Driver::Wheel},
+        {"key", 1, 1, &Driver::Key},
+        {"type", 1, SIZE_MAX, &Driver::Type},
+        {"clock", 1, 1, &Driver::Clock},
+        {"state", 0, 0, &Driver::State},
+        {"tree", 0, 1, &Driver::Tree},
+    };
+    try {
+        Words words = Split(line);
+        const auto command = std::ranges::find(kCommands, words.empty() ? "" : words[0], &Command::name);
+        if (command == std::end(kCommands)) throw std::runtime_error("unknown command: " + line);
+        words.erase(words.begin());
+        if (words.size() < command->fewestArguments || words.size() > command->mostArguments) {
+            throw std::runtime_error("wrong number of arguments: " + line);
+        }
+        Value answer = Value::Map({{"ok", true}});
+        (this->*command->run)(words, answer);
+        return answer;
+    } catch (const std::exception& error) {
+        return Value::Map({{"ok", false}, {"error", error.what()}});
+    }
+}
+
+void Driver::Frame() {
+    if (world().HasQuit()) return;
+    const auto due = std::chrono::steady_clock::now() + std::chrono::duration<float>(kFrameSeconds);
+    world().Frame(kFrameSeconds);
+    if (world().IsWaiting()) std::this_thread::sleep_until(due);
+}
+
+bool Driver::RunUntil(const std::function<bool()>& condition, float seconds) {
+    for (long frames = std::lround(seconds / kFrameSeconds); !condition(); --frames) {
+        if (frames <= 0) return false;
+        Frame();
+    }
+    return true;
+}
+
+void Driver::Wait(const Words& words, Value&) {
+    RunUntil([] { return false; }, Number(words[0]));
+}
+
+void Driver::Until(const Words& words, Value&) {
+    if (!RunUntil([&] { return world().Find(words[0]) != nullptr; }, NumberOr(words, 1, kDefaultPatience))) {
+        throw std::runtime_error(fmt::format("\"{}\" did not become active", words[0]));
+    }
+}
+
+void Driver::UntilScene(const Words& words, Value&) {
+    if (!RunUntil([&] { return world().sceneName() == words[0]; }, NumberOr(words, 1, kDefaultPatience))) {
+        throw std::runtime_error(fmt::format("the scene is still \"{}\"", world().sceneName()));
+    }
+}
+
+void Driver::Touch(const Words& words, Value&) {
+    static const std::map<std::string, engine::TouchPhase> kPhases = {
+        {"down", engine::TouchPhase::Began}, {"move", engine::TouchPhase::Moved}, {"up", engine::TouchPhase::Ended}};
+    if (!kPhases.contains(words[0])) throw std::runtime_error("a touch is down, move or up");
+    const int finger = static_cast<int>(NumberOr(words, 3, 0));
+    world().input().ReportTouch(finger, kPhases.at(words[0]), {Number(words[1]), Number(words[2])});
+    Frame();
+}
+
+void Driver::Wheel(const Words& words, Value&) {
+    world().input().ReportWheel(Number(words[0]));
+    Frame();
+}
+
+void Driver::Key(const Words& words, Value&) {
+    world().input().ReportKey(words[0]);
+    Frame();
+}
+
+void Driver::Type(const Words& words, Value&) {
+    for (size_t i = 0; i < words.size(); ++i) world().input().ReportText(i == 0 ? words[i] : ' ' + words[i]);
+    Frame();
+}
+
+void Driver::Clock(const Words& words, Value&) { session_.AdvanceClock(std::chrono::seconds(std::lround(Number(words[0])))); }
+
+void Driver::State(const Words&, Value& answer) {
+    const std::vector<std::string> warnings = engine::Warnings();
+    answer.Set("scene", world().sceneName());
+    answer.Set("quit", world().HasQuit());
+    answer.Set("gameData", {});
+    answer.Set("warnings", Value::List({warnings.begin(), warnings.end()}));
+}
+
+void Driver::Tree(const Words& words, Value& answer) {
+    std::vector<Value> objects;
+    for (const engine::Object* root : words.empty() ? world().roots() : std::vector{world().Need(words[0])}) {
+        ListActive(*root, objects);
+    }
+    answer.Set("objects", Value::List(std::move(objects)));
+}
+
+}  // namespace drive

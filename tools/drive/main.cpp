@@ -1,0 +1,18 @@
+#include <iostream>
+
+#include "tools/drive/Driver.h"
+
+int main(int argc, char** argv) try {
+    drive::Driver driver(app::ParseOptions(app::Program::Driver, argc, argv));
+    bool failed = false;
+    for (std::string line; std::getline(std::cin, line);) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        const engine::Value answer = driver.Execute(line);
+        failed |= !answer["ok"].AsBool();
+        std::cout << answer.ToJson() << std::endl;
+    }
+    return failed ? 1 : 0;
+} catch (const std::exception& error) {
+    std::cerr << "lumaglade-drive: " << error.what() << '\n';
+    return 2;
+}
