@@ -31,12 +31,15 @@ Options ParseOptions(Program program, int argc, char** argv) {
     Options options;
     std::string size = "540x960", platform = "desktop";
     CLI::App parser(program == Program::Game ? "LumaGlade" : "Plays LumaGlade by commands from standard input");
-    parser.add_option("--data-dir", options.dataDirectory, "Where the account and the settings are kept")->type_name("DIR");
-    parser.add_option("--server", options.serverUrl, "The start-up base URL, in place of the embedded server")->type_name("URL");
+    parser.add_option("--data-dir", options.dataDirectory, "Where the account and the settings are kept")
+        ->type_name("DIR");
+    parser.add_option("--server", options.serverUrl, "The start-up base URL, in place of the embedded server")
+        ->type_name("URL");
     parser.add_option("--size", size, "The window's size in pixels")->type_name("WxH");
     if (program == Program::Driver) {
         parser.add_option("--seed", options.seed, "The seed of the game's random numbers");
-        parser.add_option("--platform", platform, "The platform to act as")->check(CLI::IsMember({"desktop", "android", "ios"}));
+        parser.add_option("--platform", platform, "The platform to act as")
+            ->check(CLI::IsMember({"desktop", "android", "ios"}));
     }
     try {
         parser.parse(argc, argv);

@@ -139,7 +139,9 @@ void Driver::Type(const Words& words, Value&) {
     Frame();
 }
 
-void Driver::Clock(const Words& words, Value&) { session_.AdvanceClock(std::chrono::seconds(std::lround(Number(words[0])))); }
+void Driver::Clock(const Words& words, Value&) {
+    session_.AdvanceClock(std::chrono::seconds(std::lround(Number(words[0]))));
+}
 
 void Driver::State(const Words&, Value& answer) {
     const std::vector<std::string> warnings = engine::Warnings();

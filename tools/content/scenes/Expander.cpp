@@ -113,7 +113,8 @@ void Merge(Value& object, Value changes) {
 // Drops what only served the merging.
 void Finish(Value& object) {
     const std::string name = object.At("name").AsText();
-    if (name.find('/') != std::string::npos) object["name"].Fail(fmt::format("there is no child \"{}\" to change", name));
+    if (name.find('/') != std::string::npos)
+        object["name"].Fail(fmt::format("there is no child \"{}\" to change", name));
     std::erase_if(object.Members(), [](const Value::Member& member) {
         const auto& [key, value] = member;
         return key == "unnamed" || (key == "active" ? value.IsNull() : IsOff(value));
@@ -189,7 +190,8 @@ Value Expander::ExpandObject(const Value& source, const Scope& scope) {
         Merge(object, Instance(name, arguments));
         for (const auto& parameter : Source(name)["params"].Members()) unclaimed.Erase(parameter.first);
     }
-    for (const auto& [name, value] : unclaimed.Members()) source["with"].Fail(fmt::format("unknown parameter \"{}\"", name));
+    for (const auto& [name, value] : unclaimed.Members())
+        source["with"].Fail(fmt::format("unknown parameter \"{}\"", name));
 
     Value own = Value::Map();
     for (const auto& [key, value] : source.Members()) {

@@ -77,7 +77,8 @@ Sources Expand(JobContext& context) {
 
 void WriteAll(JobContext& context) {
     const Sources sources = Expand(context);
-    for (const auto& [path, scene] : sources.scenes) context.Write(ReplaceSuffix(path, ".yaml", ".json"), scene.ToJson());
+    for (const auto& [path, scene] : sources.scenes)
+        context.Write(ReplaceSuffix(path, ".yaml", ".json"), scene.ToJson());
     for (const auto& [name, root] : sources.templates) {
         context.Write(engine::ResourceFile("templates", name, ".json"), root.ToJson());
     }
@@ -114,11 +115,13 @@ std::string ProgramVersion() {
 std::vector<Job> PlanWrite(const Workspace&) { return {{"scenes", WriteAll}}; }
 
 std::vector<Job> PlanCheck(const Workspace& workspace) {
-    return {{"scenes", [built = workspace.PathOf(Tree::kBuilt, "")](JobContext& context) { CheckAll(context, built); }}};
+    return {
+        {"scenes", [built = workspace.PathOf(Tree::kBuilt, "")](JobContext& context) { CheckAll(context, built); }}};
 }
 
 const StepRegistration kWrite({.name = "scenes", .code = {"scenes/", "Yaml"}, .plan = PlanWrite});
-const StepRegistration kCheck({.name = "check", .phase = Phase::kScenes, .version = ProgramVersion(), .plan = PlanCheck});
+const StepRegistration kCheck(
+    {.name = "check", .phase = Phase::kScenes, .version = ProgramVersion(), .plan = PlanCheck});
 
 }  // namespace
 }  // namespace builder

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <memory>
+
+#include "tests/engine/TestWorld.h"
+#include "tools/drive/Driver.h"
+
+// A test that plays the real game through the driver, in a new data folder. It fails on any engine warning or missing
+// text. A failed step ends it at once, and leaves a picture of the screen in the temporary folder.
+class journey : public testing::Test {
+protected:
+    journey();
+    void TearDown() override;
+
+    // Starts the game, or starts it again on the same data folder.
+    void Launch();
+
+    // Runs driver commands, one to a line, and gives the last answer.
+    engine::Value Play(const std::string& commands);
+    void PlayUntil(const std::string& what, const std::function<bool()>& condition, float seconds = 30);
+
+    engine::World& world() { return driver->world(); }
+    bool IsShown(std::string_view path) { return world().Find(path) != nullptr; }
+    // The text of the first label at or below that object.
+    std::string TextOf(const std::string& path);
+
+    engine::TempFolder folder;
+    app::Options options;
+    std::unique_ptr<drive::Driver> driver;
+
+private:
+    [[noreturn]] void Abandon(const std::string& reason);
+    void CheckTexts();
+};
