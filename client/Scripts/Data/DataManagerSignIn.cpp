@@ -1,0 +1,113 @@
+#include <algorithm>
+
+#include "client/Scripts/Data/Requests.h"
+
+using namespace DataInfo;
+
+namespace {
+
+engine::Form VersionForm() {
+    return {{"os_type", DataManager::kOsType},
+            {"client_version", DataManager::AndroidVersion},
+            {"saveDataVersion", DataManager::SaveGameDataVersion}};
+}
+
+}  // namespace
+
+void DataManager::CreateMember(int login_type, OptionalText provider_id, OptionalText user_email) {
+    Run(Server_CreateMember(login_type, std::move(provider_id), std::move(user_email)));
+}
+
+engine::Routine DataManager::Server_CreateMember(int login_type, OptionalText provider_id, OptionalText user_email) {
+    if (!CheckNetwork()) co_return;
+    engine::Form form = VersionForm();
+    form.emplace_back("login_type", login_type);
+    if (provider_id) form.emplace_back("provider_id", *provider_id);
+    if (user_email) form.emplace_back("user_email", *user_email);
+    const engine::HttpRequest request = SignedRequest(url_insertMember, form);
+    const std::optional<MemberData> member = co_await Fetch<MemberData>(request);
+
+    const OptionalText code = member ? member->result_code : std::nullopt;
+    if (code == ResultCode::kDeleted || code == ResultCode::kBanned) {
+        Toast(code == ResultCode::kDeleted ? "alert_user_deleted" : "alert_user_ban");
+        WipeAccount();
+        world().LoadScene("Start");
+    } else if (code == ResultCode::kOk && TakeMember(*member)) {
+        UserInfo::UserData& identity = userData();
+        identity.playUserId = member->playUserId;
+        identity.gameUserName = member->gameUserName;
+        identity.server = member->server;
+        EncryptSaveUserLocal();
+    } else {
+        Toast("alert_servererror");
+    }
+}
+
+engine::Routine DataManager::Server_LoginMember() {
+    if (!CheckNetwork()) co_return;
+    const engine::HttpRequest request = AccountRequest(url_loginMember, VersionForm());
+    const OptionalText text = co_await world().Get<engine::Http>().Fetch(request);
+    const std::optional<SetCommonResultCode> outcome = FromJson<SetCommonResultCode>(text.value_or(""));
+    const std::optional<MemberData> member = FromJson<MemberData>(text.value_or(""));
+    if (!outcome || !member) co_return ReportStartUpFailure();
+
+    const OptionalText refusal = outcome->success ? std::nullopt : outcome->result_code;
+    if (refusal == ResultCode::kUnknownAccount || refusal == ResultCode::kDeleted || refusal == ResultCode::kBanned) {
+        WipeAccount();
+    } else if (refusal == ResultCode::kInvalidToken) {
+        userData().userToken.clear();
+        EncryptSaveUserLocal();
+    } else if (member->result_code == ResultCode::kOk && TakeMember(*member)) {
+        EncryptSaveUserLocal();
+    } else if (member->result_code == ResultCode::kMemberError) {
+        co_return Toast("alert_error");
+    } else {
+        co_return ReportStartUpFailure();
+    }
+    world().LoadScene("Start");
+}
+
+bool DataManager::TakeMember(const MemberData& member) {
+    std::optional<GameData> received = FromJson<GameData>(s->Decrypt(member.encrypt_gameData).value_or(""));
+    if (!received || member.userToken.empty()) return false;
+
+    playUserId = member.playUserId;
+    gameUserName = member.gameUserName;
+    loginType = member.loginType;
+    userData().userToken = member.userToken;
+    userData().serverCode = member.serverCode;
+    _gameData = std::move(received);
+    _gameData = resumGamedata();
+    curstage = _gameData->curstage;
+    return true;
+}
+
+GameData DataManager::resumGamedata() {
+    InitStageReward();
+    if (!_gameData) return Ledger::StarterData(*this);
+    // Screens index their tables by these two.
+    GameData data = *_gameData;
+    data.curstage = std::clamp(data.curstage, 1, kStageCount);
+    data.planet = std::clamp(data.planet, 0, static_cast<int>(maxStages.size()) - 1);
+    return data;
+}
+
+void DataManager::InitStageReward() {
+    rewardCompleteMode1Dict.clear();
+    for (int stage = 1; stage <= kStageCount; ++stage) {
+        for (int step = 0; step < totalStageRewards[stage - 1]; ++step)
+            rewardCompleteMode1Dict[stage].push_back({stage, step});
+    }
+    if (!_gameData) return;
+    for (const StageRewarded& received : _gameData->rewardCompleteMode1) {
+        if (!rewardCompleteMode1Dict.contains(received.stage) || received.rewarded == 0) continue;
+        if (StageRewarded* row = FindRow(rewardCompleteMode1Dict[received.stage], received.no)) *row = received;
+    }
+}
+
+std::string DataManager::ReturnSaveDataFirst() {
+    if (!_gameData) _gameData = resumGamedata();
+    return ReturnEncryptSaveData();
+}
+
+std::string DataManager::ReturnEncryptSaveData() { return _gameData ? s.value().Encrypt(ToJson(*_gameData)) : ""; }

@@ -1,0 +1,27 @@
+#include "client/Scripts/Data/Requests.h"
+
+#include "client/Scripts/Data/ServerQDataManager.h"
+#include "client/Scripts/Lib/LocalizationManager.h"
+#include "engine/core/Log.h"
+
+DataInfo::GameData& Game() {
+    DataInfo::GameData* data = Data().gameData();
+    if (!data) throw std::logic_error("the game data is read before the sign-in");
+    return *data;
+}
+
+std::string Localized(const std::string& key) { return LocalizationManager::instance->GetLocalizedValue(key); }
+
+void Toast(const std::string& key) { engine::Warn("toast: " + Localized(key)); }
+
+void ShowPopup(const std::string& name) { engine::Warn("popup: " + name); }
+
+void OpenLink(const std::string& url) { Data().world().OpenUrl(url); }
+
+bool CheckNetwork() {
+    const bool reachable = Data().world().Get<engine::Http>().IsReachable(Data().serverInitUrl);
+    if (!reachable) Toast("alert_internet");
+    return reachable;
+}
+
+void detail::Enqueue(ServerQData data) { ServerQDataManager::instance->EnqueueReward(std::move(data)); }

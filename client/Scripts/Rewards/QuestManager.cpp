@@ -1,0 +1,18 @@
+#include "client/Scripts/Rewards/QuestManager.h"
+
+#include "client/Scripts/Data/Requests.h"
+#include "engine/scene/Fields.h"
+
+ENGINE_COMPONENT(QuestManager);
+
+void QuestManager::OnCreate() {
+    if (!engine::ClaimInstance(instance, this)) object().Destroy();
+}
+
+void QuestManager::UpdateDailyQuest(int questNo, int addCount) {
+    Quests::AddToDaily(Data(), Game(), questNo, addCount);
+}
+
+void QuestManager::UpdateAchievementProgress(std::string_view category, int progressValue, int specificId) {
+    Quests::SetProgress(Data(), Game(), category, progressValue, specificId);
+}
