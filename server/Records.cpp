@@ -1,6 +1,7 @@
 #include "client/Scripts/Data/Model/JsonCodec.h"
 #include "server/Account.h"
 #include "server/Economy.h"
+#include "server/SettingsFile.h"
 
 namespace server {
 
@@ -22,7 +23,10 @@ BOOST_DESCRIBE_STRUCT(Account, (),
                       (id, name, provider, loginType, tokenHash, banned, renamedAt, data, letters, unpaidRun,
                        videosWatched, videosStamp, starAllowances))
 
+BOOST_DESCRIBE_STRUCT(SettingsFile, (), (ClientKey, Maintenance, RequiredVersion, UtcOffsetMinutes, CountryCode))
+
 }  // namespace server
 
 JSON_RECORD(server::Economy)
 JSON_RECORD(server::Account)
+JSON_RECORD(server::SettingsFile)
