@@ -3,18 +3,12 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "server/SettingsFile.h"
+
 namespace app {
 namespace {
 
 constexpr int kSmallestSide = 120, kLargestSide = 4096;
-
-std::string DefaultDataDirectory() {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    if (data && data[0] == '/') return std::string(data) + "/lumaglade";
-    const char* home = std::getenv("HOME");
-    if (!home || !home[0]) throw std::runtime_error("HOME is not set: name a folder with --data-dir");
-    return std::string(home) + "/.local/share/lumaglade";
-}
 
 void ReadSize(const std::string& size, Options& options) {
     char rest = 0;
@@ -37,6 +31,7 @@ Options ParseOptions(Program program, int argc, char** argv) {
         ->type_name("URL");
     parser.add_option("--size", size, "The window's size in pixels")->type_name("WxH");
     if (program == Program::Driver) {
+        parser.add_option("--fixture", options.fixtureFile, "Game data for a new account, with which to begin in the lobby")->check(CLI::ExistingFile)->excludes("--server");
         parser.add_option("--seed", options.seed, "The seed of the game's random numbers");
         parser.add_option("--platform", platform, "The platform to act as")
             ->check(CLI::IsMember({"desktop", "android", "ios"}));
@@ -47,9 +42,10 @@ Options ParseOptions(Program program, int argc, char** argv) {
         std::exit(parser.exit(help));
     }
 
+    if (program == Program::Game) options.locale = engine::DeviceLocale::OfSystem();
     ReadSize(size, options);
     if (platform != "desktop") options.platform = platform == "ios" ? engine::Platform::Ios : engine::Platform::Android;
-    if (options.dataDirectory.empty()) options.dataDirectory = DefaultDataDirectory();
+    if (options.dataDirectory.empty()) options.dataDirectory = server::DefaultDataDirectory();
     const std::string& url = options.serverUrl;
     if (!url.empty() && (!(url.starts_with("http://") || url.starts_with("https://")) || !url.ends_with('/'))) {
         throw std::runtime_error("--server must be an http or https URL that ends in /");

@@ -3,23 +3,24 @@
 #include <filesystem>
 #include <random>
 
+#include "client/Scripts/Data/Deployment.h"
+#include "client/Scripts/Data/Model/AESGCMUtility.h"
+#include "client/Scripts/Data/Model/Crypto.h"
+#include "engine/content/Bundle.h"
 #include "engine/core/Files.h"
+#include "server/GameServer.h"
+#include "server/SettingsFile.h"
 
 namespace app {
 namespace {
 
-std::string FindContent() {
-    const std::filesystem::path content = std::filesystem::path(engine::ProgramDirectory()).parent_path() / "content";
-    if (!std::filesystem::exists(content / "scenes/Boot.json")) {
-        throw std::runtime_error("the built content is missing from " + content.string() + ": run ./play");
-    }
-    return content;
-}
+constexpr const char* kVersionName = "1.0.0";
+constexpr size_t kClientKeyBytes = 32;
 
 }  // namespace
 
 Session::Session(const Options& options, std::function<void(const std::string&)> openUrl) {
-    const std::string content = FindContent();
+    const std::string content = server::FindContent();
     std::error_code error;
     std::filesystem::create_directories(options.dataDirectory, error);
     if (error) throw std::runtime_error("cannot use the data folder " + options.dataDirectory + ": " + error.message());
@@ -34,13 +35,60 @@ Session::Session(const Options& options, std::function<void(const std::string&)>
     });
     world_->screen().pixelWidth = options.width;
     world_->screen().pixelHeight = options.height;
+    world_->resources().HideOnDisk(engine::bundle::kFolder);
+    Connect(options);
+    AdvanceClock(options.clockOffset);
+    if (!options.fixtureFile.empty()) CreateFixtureAccount(options);
     world_->LoadScene("Boot");
 }
 
 Session::~Session() = default;
 
+void Session::AdvanceClock(std::chrono::seconds seconds) {
+    clockOffset_ += seconds;
+    if (server_) server_->GetService().AdvanceClock(seconds);
+}
+
+void Session::Connect(const Options& options) {
+    server::ServerSettings settings = server::ReadSettings(options.dataDirectory);
+    if (options.serverUrl.empty()) {
+        if (settings.clientKey.empty()) {
+            settings.clientKey = Crypto::ToHex(Crypto::RandomBytes(kClientKeyBytes));
+            world_->settings().Set("ClientKey", settings.clientKey);
+        }
+        settings.seed = options.seed;
+        server_ = std::make_unique<server::GameServer>(settings);
+    } else if (settings.clientKey.empty()) {
+        throw std::runtime_error("--server needs a client key: set LUMAGLADE_CLIENT_KEY, or ClientKey in settings.json");
+    }
+
+    Deployment& deployment = world_->Get<Deployment>();
+    deployment.serverInitUrl = server_ ? server_->Url() : options.serverUrl;
+    deployment.clientKey = settings.clientKey;
+    deployment.versionName = kVersionName;
+    deployment.locale = options.locale;
+}
+
+void Session::CreateFixtureAccount(const Options& options) {
+    const std::string identityFile = options.dataDirectory + "/user";
+    if (!server_ || std::filesystem::exists(identityFile)) return;
+    server::Service& service = server_->GetService();
+
+    engine::Value merged = engine::Value::ParseJson(ToJson(Ledger::StarterData(service.Rules())), "starter data");
+    const engine::Value fixture = engine::Value::ParseJson(engine::ReadFile(options.fixtureFile).value_or(""), options.fixtureFile);
+    for (const auto& [key, value] : fixture.Members()) {
+        if (!merged.Has(key)) value.Fail("the game data has no " + key);
+        merged.Set(key, value);
+    }
+    const std::optional<DataInfo::GameData> data = FromJson<DataInfo::GameData>(merged.ToJson());
+    if (!data) fixture.Fail("a value is of the wrong kind");
+
+    const std::string identity = AESGCMUtility(service.PayloadKey()).Encrypt(ToJson(service.CreateGuest(*data)));
+    engine::ReplaceFile(identityFile, identity, engine::FileAccess::Private);
+}
+
 std::chrono::system_clock::time_point Session::UtcNow() const {
-    return std::chrono::system_clock::now() + std::chrono::seconds(clockOffset_);
+    return std::chrono::system_clock::now() + clockOffset_;
 }
 
 }  // namespace app

@@ -1,14 +1,17 @@
 #pragma once
 
-#include <atomic>
 #include <memory>
 
 #include "app/Options.h"
 #include "engine/scene/World.h"
 
+namespace server {
+class GameServer;
+}
+
 namespace app {
 
-// One run of the game, put together: the world with its first scene on the way. The window's loop and the driver each
+// One run of the game, put together: the embedded server, and the world with its first scene on the way. The window's loop and the driver each
 // drive one.
 class Session {
 public:
@@ -19,12 +22,19 @@ public:
     engine::World& world() { return *world_; }
 
     // Moves the calendar clocks forward.
-    void AdvanceClock(std::chrono::seconds seconds) { clockOffset_ += seconds.count(); }
+    void AdvanceClock(std::chrono::seconds seconds);
+    std::chrono::seconds clockOffset() const { return clockOffset_; }
+
+    // Null when the game plays against another server.
+    server::GameServer* server() { return server_.get(); }
 
 private:
     std::chrono::system_clock::time_point UtcNow() const;
+    void Connect(const Options& options);
+    void CreateFixtureAccount(const Options& options);
 
-    std::atomic<int64_t> clockOffset_ = 0;
+    std::chrono::seconds clockOffset_{0};
+    std::unique_ptr<server::GameServer> server_;
     std::unique_ptr<engine::World> world_;
 };
 

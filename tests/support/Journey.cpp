@@ -2,16 +2,79 @@
 
 #include <sstream>
 
+#include "client/Scripts/Data/Model/Quests.h"
+#include "client/Scripts/Data/Requests.h"
+#include "client/Scripts/Data/ServerQDataManager.h"
+#include "server/GameServer.h"
+
+namespace {
+
+// The game data without what the client sets alone, and without counters that only lead up to a claim.
+engine::Value Comparable(DataInfo::GameData data, const std::string& serverTime) {
+    data.serverCurrentTime = serverTime;
+    Quests::ResetDailyIfDue(Data(), data);
+    std::erase_if(data.questDailyInven, [](const auto& quest) { return !quest.rewarded; });
+    for (auto& quest : data.questDailyInven) quest.count = 0;
+    std::erase_if(data.achievementProgress, [](const auto& achievement) { return !achievement.rewarded; });
+    for (auto& achievement : data.achievementProgress) achievement.currentCount = 0;
+    std::ranges::sort(data.achievementProgress, {}, &DataInfo::AchievementProgress::achievementId);
+
+    engine::Value fields = engine::Value::ParseJson(ToJson(data), "game data");
+    for (const char* key : {"tutorial", "stage", "userAge", "dailyReward", "lastDailyQuestResetTime", "islandCubeGetCount",
+                            "islandLastUpdateTime", "islandProductionCubeCount", "islandLastCubePerMinute"}) {
+        fields.Erase(key);
+    }
+    return fields;
+}
+
+}  // namespace
+
 journey::journey() : options{.dataDirectory = folder.path(), .seed = 1} { engine::ClearWarnings(); }
 
 void journey::TearDown() {
+    if (compareAtEnd && !HasFailure()) CompareWithServer();
     driver.reset();
     EXPECT_THAT(engine::Warnings(), testing::IsEmpty());
 }
 
 void journey::Launch() {
+    if (driver) options.clockOffset = driver->session().clockOffset();
     driver.reset();
     driver = std::make_unique<drive::Driver>(options);
+}
+
+void journey::LaunchInWorld(std::string_view fixtureJson) {
+    folder.Write("fixture.json", fixtureJson);
+    options.fixtureFile = folder.path() + "/fixture.json";
+    RestartInWorld();
+    options.fixtureFile.clear();
+}
+
+void journey::RestartInWorld() {
+    if (driver) Settle();
+    Launch();
+    if (!driver->EnterWorld()) Abandon("the stored account did not reach the lobby");
+}
+
+void journey::Settle() {
+    const auto& queue = ServerQDataManager::instance;
+    PlayUntil("the writes are answered", [&] { return !queue || queue->IsIdle() || world().HasQuit(); });
+}
+
+server::Service& journey::Server() { return driver->session().server()->GetService(); }
+
+void journey::CompareWithServer() {
+    if (!driver || !DataManager::instance || !Data().gameData() || Data().userData().userToken.empty()) return;
+    Settle();
+    const DataInfo::GameData played = Game();
+    Launch();
+    PlayUntil("the account signs in again", [] { return DataManager::instance && Data().gameData(); });
+
+    const engine::Value onClient = Comparable(played, Game().serverCurrentTime);
+    const engine::Value onServer = Comparable(Game(), Game().serverCurrentTime);
+    for (const auto& [key, value] : onServer.Members()) {
+        EXPECT_EQ(onClient[key].ToJson(), value.ToJson()) << "the client and the server disagree on " << key;
+    }
 }
 
 engine::Value journey::Play(const std::string& commands) {

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <thread>
 
+#include "client/Scripts/Data/Requests.h"
 #include "engine/core/Log.h"
 
 namespace drive {
@@ -99,6 +100,12 @@ bool Driver::RunUntil(const std::function<bool()>& condition, float seconds) {
     return true;
 }
 
+bool Driver::EnterWorld() {
+    if (!RunUntil([&] { return world().sceneName() == "Start"; }, kDefaultPatience) || !Data().gameData()) return false;
+    world().LoadScene("World");
+    return RunUntil([&] { return world().sceneName() == "World"; }, kDefaultPatience);
+}
+
 void Driver::Wait(const Words& words, Value&) {
     RunUntil([] { return false; }, Number(words[0]));
 }
@@ -147,7 +154,8 @@ void Driver::State(const Words&, Value& answer) {
     const std::vector<std::string> warnings = engine::Warnings();
     answer.Set("scene", world().sceneName());
     answer.Set("quit", world().HasQuit());
-    answer.Set("gameData", {});
+    const DataInfo::GameData* data = DataManager::instance ? Data().gameData() : nullptr;
+    answer.Set("gameData", data ? Value::ParseJson(ToJson(*data), "game data") : Value());
     answer.Set("warnings", Value::List({warnings.begin(), warnings.end()}));
 }
 

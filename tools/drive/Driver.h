@@ -29,6 +29,8 @@ public:
     void Frame();
     // False when the time ran out first.
     bool RunUntil(const std::function<bool()>& condition, float seconds);
+    // Takes a game that has just begun, with a stored account, past the title to the lobby. False if it cannot sign in.
+    bool EnterWorld();
 
 private:
     using Words = std::vector<std::string>;
