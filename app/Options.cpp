@@ -31,7 +31,11 @@ Options ParseOptions(Program program, int argc, char** argv) {
         ->type_name("URL");
     parser.add_option("--size", size, "The window's size in pixels")->type_name("WxH");
     if (program == Program::Driver) {
-        parser.add_option("--fixture", options.fixtureFile, "Game data for a new account, with which to begin in the lobby")->check(CLI::ExistingFile)->excludes("--server");
+        parser
+            .add_option("--fixture", options.fixtureFile,
+                        "Game data for a new account, with which to begin in the lobby")
+            ->check(CLI::ExistingFile)
+            ->excludes("--server");
         parser.add_option("--seed", options.seed, "The seed of the game's random numbers");
         parser.add_option("--platform", platform, "The platform to act as")
             ->check(CLI::IsMember({"desktop", "android", "ios"}));

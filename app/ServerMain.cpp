@@ -28,16 +28,20 @@ int main(int argc, char** argv) try {
     CLI::App parser("LumaGlade's stand-in game server");
     parser.add_option("--data-dir", dataDirectory, "Where the database and the settings are kept")->type_name("DIR");
     parser.add_option("--listen", address, "The address to listen on; port 0 picks a free one")->type_name("HOST:PORT");
-    CLI::Option* certificateOption = parser.add_option("--cert", certificate, "A PEM certificate, to serve HTTPS")->type_name("FILE");
-    certificateOption->needs(parser.add_option("--key", key, "Its private key")->type_name("FILE")->needs(certificateOption));
+    CLI::Option* certificateOption =
+        parser.add_option("--cert", certificate, "A PEM certificate, to serve HTTPS")->type_name("FILE");
+    certificateOption->needs(
+        parser.add_option("--key", key, "Its private key")->type_name("FILE")->needs(certificateOption));
     try {
         parser.parse(argc, argv);
     } catch (const CLI::Success& help) {
         return parser.exit(help);
     }
 
-    server::ServerSettings settings = server::ReadSettings(dataDirectory.empty() ? server::DefaultDataDirectory() : dataDirectory);
-    if (settings.clientKey.empty()) throw std::runtime_error("no client key: set LUMAGLADE_CLIENT_KEY, or ClientKey in settings.json");
+    server::ServerSettings settings =
+        server::ReadSettings(dataDirectory.empty() ? server::DefaultDataDirectory() : dataDirectory);
+    if (settings.clientKey.empty())
+        throw std::runtime_error("no client key: set LUMAGLADE_CLIENT_KEY, or ClientKey in settings.json");
     ReadAddress(address, settings);
     settings.certificateFile = certificate;
     settings.keyFile = key;

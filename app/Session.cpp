@@ -59,7 +59,8 @@ void Session::Connect(const Options& options) {
         settings.seed = options.seed;
         server_ = std::make_unique<server::GameServer>(settings);
     } else if (settings.clientKey.empty()) {
-        throw std::runtime_error("--server needs a client key: set LUMAGLADE_CLIENT_KEY, or ClientKey in settings.json");
+        throw std::runtime_error(
+            "--server needs a client key: set LUMAGLADE_CLIENT_KEY, or ClientKey in settings.json");
     }
 
     Deployment& deployment = world_->Get<Deployment>();
@@ -75,7 +76,8 @@ void Session::CreateFixtureAccount(const Options& options) {
     server::Service& service = server_->GetService();
 
     engine::Value merged = engine::Value::ParseJson(ToJson(Ledger::StarterData(service.Rules())), "starter data");
-    const engine::Value fixture = engine::Value::ParseJson(engine::ReadFile(options.fixtureFile).value_or(""), options.fixtureFile);
+    const engine::Value fixture =
+        engine::Value::ParseJson(engine::ReadFile(options.fixtureFile).value_or(""), options.fixtureFile);
     for (const auto& [key, value] : fixture.Members()) {
         if (!merged.Has(key)) value.Fail("the game data has no " + key);
         merged.Set(key, value);

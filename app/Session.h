@@ -11,8 +11,8 @@ class GameServer;
 
 namespace app {
 
-// One run of the game, put together: the embedded server, and the world with its first scene on the way. The window's loop and the driver each
-// drive one.
+// One run of the game, put together: the embedded server, and the world with its first scene on the way. The window's
+// loop and the driver each drive one.
 class Session {
 public:
     // Throws, with a message of one line, when the game cannot start.

@@ -23,7 +23,9 @@ ServerSettings ReadSettings(const std::string& dataDirectory) {
     const std::optional<SettingsFile> file = FromJson<SettingsFile>(ReadFile(path).value_or("{}"));
     if (!file) throw std::runtime_error(path + " is not JSON, or holds a setting of the wrong kind");
 
-    ServerSettings settings{.dataDir = dataDirectory + "/server", .contentDir = FindContent(), .clientKey = Variable("LUMAGLADE_CLIENT_KEY")};
+    ServerSettings settings{.dataDir = dataDirectory + "/server",
+                            .contentDir = FindContent(),
+                            .clientKey = Variable("LUMAGLADE_CLIENT_KEY")};
     if (settings.clientKey.empty()) settings.clientKey = file->ClientKey;
     ServiceSettings& service = settings.service;
     service.maintenance = file->Maintenance.value_or(service.maintenance);
@@ -44,7 +46,8 @@ std::string DefaultDataDirectory() {
 }
 
 std::string FindContent() {
-    const std::filesystem::path content = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
+    const std::filesystem::path content =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
     if (!std::filesystem::exists(content / "balance")) {
         throw std::runtime_error("the built content is missing from " + content.string() + ": run ./play");
     }

@@ -20,8 +20,9 @@ engine::Value Comparable(DataInfo::GameData data, const std::string& serverTime)
     std::ranges::sort(data.achievementProgress, {}, &DataInfo::AchievementProgress::achievementId);
 
     engine::Value fields = engine::Value::ParseJson(ToJson(data), "game data");
-    for (const char* key : {"tutorial", "stage", "userAge", "dailyReward", "lastDailyQuestResetTime", "islandCubeGetCount",
-                            "islandLastUpdateTime", "islandProductionCubeCount", "islandLastCubePerMinute"}) {
+    for (const char* key :
+         {"tutorial", "stage", "userAge", "dailyReward", "lastDailyQuestResetTime", "islandCubeGetCount",
+          "islandLastUpdateTime", "islandProductionCubeCount", "islandLastCubePerMinute"}) {
         fields.Erase(key);
     }
     return fields;

@@ -5,7 +5,8 @@
 int main(int argc, char** argv) try {
     const app::Options options = app::ParseOptions(app::Program::Driver, argc, argv);
     drive::Driver driver(options);
-    if (!options.fixtureFile.empty() && !driver.EnterWorld()) throw std::runtime_error("the fixture's account did not reach the lobby");
+    if (!options.fixtureFile.empty() && !driver.EnterWorld())
+        throw std::runtime_error("the fixture's account did not reach the lobby");
     bool failed = false;
     for (std::string line; std::getline(std::cin, line);) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
