@@ -25,4 +25,6 @@ public:
     int version = 0;
 };
 
+std::string EncodePng(const std::vector<uint8_t>& rgba, int width, int height);
+
 }  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Lighting.h"
+#include "engine/render/Model.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/View.h"
+
+namespace engine {
+
+// The upper three rows of a matrix, as the shaders take it.
+using MatrixRows = std::array<Vec4, 3>;
+MatrixRows ToRows(const Mat4& matrix);
+
+// How one copy of a model differs in look from the next.
+struct Surface {
+    Color tint;
+    float glow = 0;
+    float rim = 1;
+    // Raises every mesh of the model to at least this blend.
+    Blend blend = Blend::Opaque;
+};
+
+struct MeshInstance {
+    MatrixRows placement;
+    Color tint;
+    float firstJoint, glow, rim;
+};
+
+// The colour is premultiplied, so additive quads, which simply have no alpha, share a draw with the others.
+struct QuadVertex {
+    Vec3 position;
+    Vec2 uv;
+    std::array<uint8_t, 4> color;
+    float edge, softness;
+};
+
+std::array<uint8_t, 4> Premultiplied(Color color, bool additive = false);
+
+// What the renderers want drawn through one view. It needs no graphics context and lives for one draw.
+struct DrawList {
+    struct MeshDraw {
+        const Mesh* mesh;
+        Blend blend;
+        bool mirrored;
+        float depth;
+        MeshInstance instance;
+    };
+    struct QuadRun {
+        const Texture* texture;
+        int order;
+        float depth;
+        uint32_t firstVertex, vertexCount;
+    };
+
+    // Picks the level of detail by the model's size in the picture. A skinned model's matrices must be in `joints`,
+    // from `firstJoint` on.
+    void AddModel(const Model& model, const Mat4& placement, const Surface& surface, size_t firstJoint = 0);
+
+    // Starts quads that are sorted as one: by order, then from far to near. Orders below 0 lie under transparent
+    // models, the others over them.
+    void BeginQuads(const Texture& texture, int order, Vec3 position);
+    // `right` and `up` reach from the centre to the edges.
+    void AddQuad(const Sprite& sprite, Vec3 center, Vec3 right, Vec3 up, Color color, bool additive);
+
+    View view;
+    Lighting lighting;
+    std::vector<MeshDraw> meshes;
+    std::vector<MatrixRows> joints;
+    std::vector<QuadRun> runs;
+    std::vector<QuadVertex> quads;
+};
+
+}  // namespace engine

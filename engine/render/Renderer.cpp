@@ -1,0 +1,48 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Files.h"
+#include "engine/render/FrameComposer.h"
+#include "engine/render/Window.h"
+#include "engine/render/gl/Painter.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+Renderer::Renderer(World& world) : world_(world) {}
+
+Renderer::~Renderer() {
+    if (painter_) window_->MakeCurrent();
+}
+
+Window& Renderer::OpenWindow(const WindowOptions& options) {
+    window_ = std::make_unique<Window>(options);
+    return *window_;
+}
+
+void Renderer::Draw() {
+    Paint();
+    if (window_->offscreen()) return painter_->Finish();
+    painter_->CopyToWindow();
+    window_->Present();
+}
+
+std::vector<uint8_t> Renderer::Capture() {
+    Paint();
+    return painter_->ReadPixels();
+}
+
+bool Renderer::Screenshot(const std::string& path) {
+    const Screen& screen = world_.screen();
+    return ReplaceFile(path, EncodePng(Capture(), screen.pixelWidth, screen.pixelHeight));
+}
+
+void Renderer::Paint() {
+    if (!window_) OpenWindow({.width = 1, .height = 1, .offscreen = true});
+    window_->MakeCurrent();
+    if (!painter_) painter_ = std::make_unique<gl::Painter>(stats_);
+    stats_ = {};
+    painter_->BeginFrame(world_.screen());
+    FrameComposer(world_, *painter_).Compose();
+}
+
+}  // namespace engine
