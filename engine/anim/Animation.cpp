@@ -44,7 +44,8 @@ void Paint(const PlainClip& clip, float time, const Object& object) {
 }  // namespace
 
 ENGINE_RECORD(PlainClip, name, loop, linear, position, rotation, scale, offset, pulse, color, alpha);
-ENGINE_COMPONENT(Animation, name, loop, linear, position, rotation, scale, offset, pulse, color, alpha, clips, autoplay);
+ENGINE_COMPONENT(Animation, name, loop, linear, position, rotation, scale, offset, pulse, color, alpha, clips,
+                 autoplay);
 ENGINE_HANDLERS(Animation, Play, PlayClip, Stop);
 
 float PlainClip::Duration() const {

@@ -104,16 +104,19 @@ void Animator::FollowController(const AnimatorController& rules) {
         triggers_.erase(transition.trigger);
         return Enter(transition.to, transition.fade);
     }
-    if (const auto next = rules.states[state_].then; next && PlayedOnce()) Enter(*next, AnimatorController::kDefaultFade);
+    if (const auto next = rules.states[state_].then; next && PlayedOnce())
+        Enter(*next, AnimatorController::kDefaultFade);
 }
 
 bool Animator::Allows(const AnimatorController::Transition& transition) const {
     const bool triggered = !transition.trigger.empty();
     // Only a trigger restarts the running state; a bool would do so in every frame.
-    const bool leavesHere =
-        transition.from.empty() ? triggered || transition.to != state_ : std::ranges::count(transition.from, state_) > 0;
-    return leavesHere && (!triggered || triggers_.contains(transition.trigger)) && (!transition.atEnd || PlayedOnce()) &&
-           std::ranges::all_of(transition.bools, [this](const auto& wanted) { return GetBool(wanted.first) == wanted.second; });
+    const bool leavesHere = transition.from.empty() ? triggered || transition.to != state_
+                                                    : std::ranges::count(transition.from, state_) > 0;
+    return leavesHere && (!triggered || triggers_.contains(transition.trigger)) &&
+           (!transition.atEnd || PlayedOnce()) && std::ranges::all_of(transition.bools, [this](const auto& wanted) {
+               return GetBool(wanted.first) == wanted.second;
+           });
 }
 
 void Animator::SendEvents(const ModelClip& played, float from, float to) {

@@ -37,7 +37,8 @@ std::shared_ptr<AnimatorController> AnimatorController::Load(Resources& resource
                                       state.Has("speed") ? state["speed"].AsFloat() : 1});
     }
     for (size_t i = 0; i < states.size(); ++i) {
-        if (const Value* then = states[i].second.Find("then")) controller->states[i].then = NeedState(*controller, *then);
+        if (const Value* then = states[i].second.Find("then"))
+            controller->states[i].then = NeedState(*controller, *then);
     }
     for (const Value& transition : source["transitions"].Items()) {
         controller->transitions.push_back(ReadTransition(*controller, transition));

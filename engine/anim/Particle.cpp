@@ -36,7 +36,8 @@ Vec3 PositionAt(const Particle& particle, const Emitter& emitter, const Particle
     const float travelled = emitter.drag > 0 ? (1 - std::exp(-emitter.drag * age)) / emitter.drag : age;
     Vec3 local = particle.start + particle.velocity * travelled + emitter.drift * age;
     if (emitter.orbit != 0) local = AngleAxis(emitter.orbit * age, kUp) * local;
-    return frame.position + (frame.rotation * (local + emitter.at) - kUp * (emitter.gravity * age * age / 2)) * frame.scale;
+    return frame.position +
+           (frame.rotation * (local + emitter.at) - kUp * (emitter.gravity * age * age / 2)) * frame.scale;
 }
 
 }  // namespace
@@ -80,8 +81,8 @@ void Particle::Draw(const Emitter& emitter, double now, const Frame& current, Co
         turn += std::atan2(heading.y, heading.x) * kRadToDeg;
     }
     plane = plane * AngleAxis(turn, kForward);
-    list.AddQuad(*emitter.sprite.Get(), center, plane * kRight * (height * emitter.aspect / 2), plane * kUp * (height / 2),
-                 shade.WithAlpha(shade.a * fade), emitter.additive);
+    list.AddQuad(*emitter.sprite.Get(), center, plane * kRight * (height * emitter.aspect / 2),
+                 plane * kUp * (height / 2), shade.WithAlpha(shade.a * fade), emitter.additive);
 }
 
 }  // namespace engine

@@ -11,8 +11,9 @@ void Decode(const Value& value, Spread& field, FieldContext&) {
 }
 
 BOOST_DESCRIBE_ENUM(Emitter::Shape, Sphere, Shell, Ring, Disc, Box)
-ENGINE_RECORD(Emitter, sprite, model, delay, burst, rate, duration, prewarm, life, shape, radius, spread, box, at, speed,
-              drag, drift, gravity, orbit, world, size, angle, spin, aspect, colors, grow, tint, fade, facing, additive);
+ENGINE_RECORD(Emitter, sprite, model, delay, burst, rate, duration, prewarm, life, shape, radius, spread, box, at,
+              speed, drag, drift, gravity, orbit, world, size, angle, spin, aspect, colors, grow, tint, fade, facing,
+              additive);
 ENGINE_COMPONENT(ParticleSystem, emitters, color, autoplay, unscaled, destroy, order);
 ENGINE_HANDLERS(ParticleSystem, Play, Stop);
 
@@ -73,7 +74,8 @@ void ParticleSystem::OnLateFrame() {
         for (size_t i = 0; i < flows_.size(); ++i) emitting_ |= Emit(emitters[i], flows_[i], frame);
     }
     for (Flow& flow : flows_) {
-        std::erase_if(flow.particles, [this](const Particle& particle) { return now_ >= particle.birth + particle.life; });
+        std::erase_if(flow.particles,
+                      [this](const Particle& particle) { return now_ >= particle.birth + particle.life; });
     }
     if (destroy && played_ && !IsPlaying()) object().Destroy();
 }

@@ -25,16 +25,16 @@ FrameComposer::FrameComposer(World& world, gl::Painter& painter) : world_(world)
     for (System* system : world.Systems()) {
         if (auto* source = dynamic_cast<FlatSource*>(system)) Guard(nullptr, [&] { source->CollectFlats(flats_); });
     }
-    std::ranges::stable_sort(flats_, {}, [](const FlatList& list) {
-        return std::pair(list.space != FlatList::Space::World, list.order);
-    });
+    std::ranges::stable_sort(
+        flats_, {}, [](const FlatList& list) { return std::pair(list.space != FlatList::Space::World, list.order); });
 
     std::unordered_set<const Object*> onCanvas;
     for (const FlatList& list : flats_) {
         for (const FlatBatch& batch : list.batches) onCanvas.insert(batch.model);
     }
     visuals_ = world.FindAll<Visual>();
-    std::erase_if(visuals_, [&](const Visual* visual) { return !visual->IsLive() || onCanvas.contains(&visual->object()); });
+    std::erase_if(visuals_,
+                  [&](const Visual* visual) { return !visual->IsLive() || onCanvas.contains(&visual->object()); });
 }
 
 void FrameComposer::Compose() {
@@ -62,7 +62,8 @@ void FrameComposer::ComposeCamera(const Camera& camera) {
     painter_.Paint(list);
     for (const FlatList& flats : flats_) {
         if (flats.space == FlatList::Space::World) ComposeFlats(flats, list.view, list.lighting);
-        if (flats.space == FlatList::Space::Camera && flats.camera == &camera) ComposeFlats(flats, steady, list.lighting);
+        if (flats.space == FlatList::Space::Camera && flats.camera == &camera)
+            ComposeFlats(flats, steady, list.lighting);
     }
     if (const Color flash = camera.FlashColor(); flash.a > 0) painter_.Fill({{{0, flash}}}, kWhite);
 }

@@ -18,7 +18,9 @@ bool CanMerge(MeshBatch batch) {
 
 void Append(const DrawList::MeshDraw& draw, Mesh& merged) {
     const auto& [rows, tint, firstJoint, glow, rim] = draw.instance;
-    const auto place = [&rows](Vec4 v) { return Vec3(glm::dot(rows[0], v), glm::dot(rows[1], v), glm::dot(rows[2], v)); };
+    const auto place = [&rows](Vec4 v) {
+        return Vec3(glm::dot(rows[0], v), glm::dot(rows[1], v), glm::dot(rows[2], v));
+    };
     const Vec3 squaredScale = rows[0] * rows[0] + rows[1] * rows[1] + rows[2] * rows[2];
     const Vec3 tints{tint.r, tint.g, tint.b};
     for (uint32_t index : draw.mesh->indices) merged.indices.push_back(merged.vertices.size() + index);

@@ -290,7 +290,9 @@ private:
         if (extension == file_.extensions.end()) return;
         const auto& groups = Items(Member(extension->second, "colliderGroups"));
         const auto& colliders = Items(Member(extension->second, "colliders"));
-        const auto boneOf = [this](const tinygltf::Value& item) { return BoneOf(Member(item, "node").GetNumberAsInt()); };
+        const auto boneOf = [this](const tinygltf::Value& item) {
+            return BoneOf(Member(item, "node").GetNumberAsInt());
+        };
         for (const auto& spring : Items(Member(extension->second, "springs"))) {
             SpringChain& chain = model_.springs.emplace_back();
             for (const auto& joint : Items(Member(spring, "joints"))) {

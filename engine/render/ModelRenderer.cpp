@@ -78,8 +78,8 @@ Pose ModelRenderer::SamplePose() const {
     if (weight_ >= 1) return pose;
     const Pose from = sample(previous_);
     for (size_t i = 0; i < pose.size(); ++i) {
-        pose[i] = {Lerp(from[i].position, pose[i].position, weight_), Nlerp(from[i].rotation, pose[i].rotation, weight_),
-                   Lerp(from[i].scale, pose[i].scale, weight_)};
+        pose[i] = {Lerp(from[i].position, pose[i].position, weight_),
+                   Nlerp(from[i].rotation, pose[i].rotation, weight_), Lerp(from[i].scale, pose[i].scale, weight_)};
     }
     return pose;
 }
@@ -99,7 +99,8 @@ void ModelRenderer::AddJoints(DrawList& list) const {
             matrices.push_back(bone.object ? toModel * bone.object->WorldMatrix() : Mat4(1));
         }
     }
-    for (const Model::Joint& joint : shown.joints) list.joints.push_back(ToRows(matrices[joint.bone] * joint.inverseBind));
+    for (const Model::Joint& joint : shown.joints)
+        list.joints.push_back(ToRows(matrices[joint.bone] * joint.inverseBind));
 }
 
 }  // namespace engine

@@ -8,8 +8,9 @@ namespace engine {
 std::shared_ptr<Texture> Texture::Load(Resources& resources, const std::string& name) {
     const std::string bytes = resources.Read(name);
     auto texture = std::make_shared<Texture>();
-    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                                            static_cast<int>(bytes.size()), &texture->width, &texture->height, nullptr, 4);
+    stbi_uc* pixels =
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                              &texture->width, &texture->height, nullptr, 4);
     if (!pixels) throw ContentError(name + ": broken picture");
     texture->pixels.assign(pixels, pixels + static_cast<size_t>(texture->width) * texture->height * 4);
     stbi_image_free(pixels);

@@ -114,7 +114,8 @@ void Window::Report(const SDL_Event& event, const Screen& screen, Input& input) 
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: ReportFinger(event, screen, input); break;
         case SDL_KEYDOWN:
-            if (!event.key.repeat || event.key.keysym.sym == SDLK_BACKSPACE) input.ReportKey(KeyName(event.key.keysym.sym));
+            if (!event.key.repeat || event.key.keysym.sym == SDLK_BACKSPACE)
+                input.ReportKey(KeyName(event.key.keysym.sym));
             break;
         case SDL_TEXTINPUT: input.ReportText(event.text.text); break;
     }
@@ -131,7 +132,10 @@ void Window::ReportFinger(const SDL_Event& event, const Screen& screen, Input& i
         fingers_.emplace_back();
     }
     fingers_[number] = up ? std::nullopt : id;
-    input.ReportTouch(static_cast<int>(number), down ? TouchPhase::Began : up ? TouchPhase::Ended : TouchPhase::Moved,
+    input.ReportTouch(static_cast<int>(number),
+                      down ? TouchPhase::Began
+                      : up ? TouchPhase::Ended
+                           : TouchPhase::Moved,
                       Vec2(touch.x, 1 - touch.y) * screen.Size());
 }
 

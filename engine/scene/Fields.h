@@ -176,8 +176,10 @@ struct ArgumentsOf;
 template <class Result, class Class, class... Arguments>
 struct ArgumentsOf<Result (Class::*)(Arguments...)> {
     static auto Read([[maybe_unused]] const std::vector<Value>& arguments) {
-        [[maybe_unused]] size_t index = 0;
-        return std::tuple<std::decay_t<Arguments>...>{ReadArgument<std::decay_t<Arguments>>(arguments, index++)...};
+        return [&]<size_t... kIndex>(std::index_sequence<kIndex...>) {
+            return std::tuple<std::decay_t<Arguments>...>{ReadArgument<std::decay_t<Arguments>>(arguments, kIndex)...};
+        }
+        (std::index_sequence_for<Arguments...>{});
     }
 };
 template <class Result, class Class, class... Arguments>

@@ -8,6 +8,7 @@
 
 #include "client/Scripts/Data/Requests.h"
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 
 namespace drive {
 namespace {
@@ -68,6 +69,8 @@ Value Driver::Execute(const std::string& line) {
         {"clock", 1, 1, &Driver::Clock},
         {"state", 0, 0, &Driver::State},
         {"tree", 0, 1, &Driver::Tree},
+        {"shot", 1, 1, &Driver::Shot},
+        {"stats", 0, 0, &Driver::Stats},
     };
     try {
         Words words = Split(line);
@@ -165,6 +168,18 @@ void Driver::Tree(const Words& words, Value& answer) {
         ListActive(*root, objects);
     }
     answer.Set("objects", Value::List(std::move(objects)));
+}
+
+void Driver::Shot(const Words& words, Value&) {
+    if (!world().Get<engine::Renderer>().Screenshot(words[0])) throw std::runtime_error("cannot write " + words[0]);
+}
+
+void Driver::Stats(const Words&, Value& answer) {
+    auto& renderer = world().Get<engine::Renderer>();
+    renderer.Draw();
+    answer.Set("drawCalls", renderer.stats().drawCalls);
+    answer.Set("triangles", renderer.stats().triangles);
+    answer.Set("objects", static_cast<int>(world().ObjectCount()));
 }
 
 }  // namespace drive

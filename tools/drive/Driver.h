@@ -46,6 +46,8 @@ private:
     void Clock(const Words& words, engine::Value& answer);
     void State(const Words& words, engine::Value& answer);
     void Tree(const Words& words, engine::Value& answer);
+    void Shot(const Words& words, engine::Value& answer);
+    void Stats(const Words& words, engine::Value& answer);
 
     std::vector<std::string> openedUrls_;
     app::Session session_;

@@ -62,7 +62,7 @@ void Painter::Fill(const Gradient& gradient, Color tint) {
 
 void Painter::Paint(DrawList& list) {
     if (overlay_ && !list.meshes.empty()) ClearDepth();
-    overlay_ && list.meshes.empty() ? glDisable(GL_DEPTH_TEST) : glEnable(GL_DEPTH_TEST);
+    overlay_&& list.meshes.empty() ? glDisable(GL_DEPTH_TEST) : glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     meshes_.PaintOpaque(list);
 
