@@ -1,0 +1,119 @@
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <fstream>
+
+#include "server/ReadFile.h"
+#include "tests/server/ServerTest.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+TEST_F(ServerTest, SignedRequestsNeedTheKeyAndAFreshTimestamp) {
+    Start();
+    const TimeStamp::Time now = service().Now();
+    EXPECT_EQ(Outcome(Send("euro/update/ping", Signature(now - 4min), {})), "ok");
+    for (const httplib::Headers& headers :
+         {Signature(now, "another key"), Signature(now - 6min), Signature(now + 6min), httplib::Headers()}) {
+        EXPECT_EQ(Outcome(Send("update/getserverinfo", headers, {})), server::kBadSignature);
+    }
+}
+
+TEST_F(ServerTest, EveryAnnouncedEndpointAnswersAndTurnsAStrangerAway) {
+    Start();
+    const Json api = Signed("update/getserverinfo").at("api");
+    EXPECT_EQ(api.size(), 37u);
+    for (const std::string path : api) EXPECT_NE(Try(path), "ok") << path;
+}
+
+TEST_F(ServerTest, SigningInAgainKeepsTheTokenAndAnotherDeviceReplacesIt) {
+    Start();
+    const Form provider{{"login_type", 2}, {"provider_id", "p1"}, {"user_email", "p1@example.invalid"}};
+    const Json first = Signed("naus/member/create", provider);
+    EXPECT_EQ(first.at("server"), "naus");
+    Become(first);
+    EXPECT_EQ(Post("member/login").at("userToken"), user.userToken);
+    EXPECT_EQ(Saved().at("userSugar"), 5000);
+
+    const Json second = Signed("euro/member/create", provider);
+    EXPECT_EQ(second.at("playUserId"), user.playUserId);
+    EXPECT_EQ(Try("update/time"), "1003");
+    EXPECT_EQ(Try("member/login"), "1002");
+
+    Become(second);
+    service().Ban(user.playUserId);
+    EXPECT_EQ(Try("member/login"), "1006");
+    EXPECT_EQ(Outcome(Signed("asia/member/create", provider)), "1006");
+
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        EXPECT_EQ(server::ReadFile(file.path())->find(user.userToken), std::string::npos) << file;
+    }
+}
+
+TEST_F(ServerTest, RenamesLinksAndDeletes) {
+    Start();
+    const Json other = Signed("asia/member/create", {{"login_type", 2}, {"provider_id", "taken"}});
+    Become(Signed("asia/member/create", {{"login_type", 1}}));
+
+    const auto rename = [&](const Json& name) {
+        return Post("member/rename", {{"gameUserName", name}}).at("result_code");
+    };
+    EXPECT_EQ(rename(other.at("gameUserName")), "2");
+    EXPECT_EQ(rename("TheADMIN"), "4");
+    EXPECT_EQ(rename("no spaces"), server::kMalformed);
+    EXPECT_EQ(rename("Toffee"), "1");
+    EXPECT_EQ(rename("Fudge"), "3");
+    service().AdvanceClock(7 * 24h);
+    EXPECT_EQ(rename("Fudge"), "1");
+
+    const auto link = [&](const char* id) { return Try("member/link", {{"login_type", 2}, {"provider_id", id}}); };
+    EXPECT_EQ(link("taken"), "1008");
+    EXPECT_EQ(link("free"), "ok");
+    EXPECT_EQ(link("third"), "1007");
+
+    EXPECT_EQ(Try("member/delete"), "ok");
+    EXPECT_EQ(Try("member/login"), "1005");
+    EXPECT_NE(Signed("asia/member/create", {{"login_type", 2}, {"provider_id", "free"}}).at("playUserId"),
+              user.playUserId);
+}
+
+TEST_F(ServerTest, ContentNeedsASignedUrlThatHasNotExpired) {
+    Start();
+    const auto get = [&](const std::string& address) { return Client().Get(address.substr(url.size() - 1)); };
+    const Json configuration = Signed("update/getserverinfo");
+    const std::string catalogue = Json::parse(get(configuration.at("catalogSigned"))->body).at("catalogurl");
+    EXPECT_EQ(get(catalogue)->status, 200);
+    EXPECT_EQ(get(url + "content/other.bundle" + catalogue.substr(catalogue.find('?')))->status, 403);
+    EXPECT_EQ(get(url + "content/catalogue.json")->status, 403);
+    service().AdvanceClock(2h);
+    EXPECT_EQ(get(catalogue)->status, 403);
+
+    for (const std::string link : configuration.at("etcUrls")) EXPECT_EQ(get(link)->status, 200) << link;
+}
+
+TEST_F(ServerTest, AnAnsweredWriteSurvivesAKill) {
+    std::ofstream(folder + "/settings.json") << Json{{"ClientKey", kKey}};
+    const std::string program = settings.contentDir + "/../bin/lumaglade-server";
+    const std::string command =
+        "echo $$; exec env -u LUMAGLADE_CLIENT_KEY '" + program + "' --listen 127.0.0.1:0 --data-dir " + folder;
+    FILE* output = popen(command.c_str(), "r");
+    int process = 0;
+    char address[100] = {};
+    ASSERT_EQ(fscanf(output, "%d listening on %99s", &process, address), 2);
+    url = address;
+
+    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    const Json member = Send("asia/member/create", Signature(now), {{"login_type", 1}});
+    user = {.playUserId = member.value("playUserId", ""), .userToken = member.value("userToken", "")};
+    const Json answer = Post("character/stat", {{"expType", "life"}});
+    kill(process, SIGKILL);
+    pclose(output);
+
+    ASSERT_EQ(Outcome(answer), "ok");
+    settings.dataDir = folder + "/server";
+    Start();
+    EXPECT_EQ(Saved().at("userHpLevelExp"), 1000);
+}
+
+}  // namespace
