@@ -1,0 +1,95 @@
+#include "client/Scripts/Lib/AudioManager.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/audio/Audio.h"
+#include "tests/engine/TestWorld.h"
+
+namespace {
+
+using engine::Audio;
+
+// The real library, mixed on a loopback device.
+class Mixer : public testing::Test {
+protected:
+    Mixer() {
+        world.Get<Audio>().OpenLoopback();
+        world.Instantiate({world.resources(), "boot/AudioManager"});
+    }
+
+    std::vector<float> Listen(float seconds) {
+        std::vector<float> heard;
+        for (float elapsed = 0; elapsed < seconds; elapsed += 0.1f) {
+            world.Frame(0.1f);
+            std::ranges::copy(world.Get<Audio>().Mix(0.1f), std::back_inserter(heard));
+        }
+        return heard;
+    }
+    static double Decibels(const std::vector<float>& samples) {
+        double energy = 1e-20;
+        for (const float sample : samples) energy += sample * sample;
+        return 10 * std::log10(energy / static_cast<double>(samples.size()));
+    }
+    std::vector<float> TitleTune(float volume, float fixedDB = 0) {
+        audio().StopBGMSound();
+        Listen(0.3f);
+        audio().SetMusicVolume(volume);
+        audio().PlayBGMSound(audio().BGM_Start, 1, fixedDB);
+        return Listen(2);
+    }
+    static AudioManager& audio() { return *AudioManager::Instance; }
+
+    engine::World world{{.contentDirectory = engine::ProgramDirectory() + "/../content"}};
+};
+
+TEST_F(Mixer, TheMeasuredMixFollowsTheVolumeCurve) {
+    const double full = Decibels(TitleTune(1));
+    EXPECT_GT(full, -40);
+    EXPECT_NEAR(Decibels(TitleTune(1.2f)) - full, 0, 0.5);
+    EXPECT_NEAR(Decibels(TitleTune(0.8f)) - full, -14.4, 0.5);
+    EXPECT_NEAR(Decibels(TitleTune(0.5f)) - full, -30, 0.5);
+    EXPECT_LT(Decibels(TitleTune(0)) - full, -79);
+
+    const std::vector<float> fixed = TitleTune(0, 10);
+    EXPECT_NEAR(Decibels(fixed) - full, 10, 1);
+    EXPECT_LE(std::ranges::max(TitleTune(0, 20)), 1.001f);
+}
+
+TEST_F(Mixer, AFadeEndsInSilenceButSparesTheNextTune) {
+    TitleTune(1);
+    audio().FadeOutSound(1);
+    Listen(1.3f);
+    EXPECT_FALSE(audio().audioSourceBGM->IsPlaying());
+
+    TitleTune(1);
+    audio().FadeOutSound(1);
+    audio().PlayBGMSound(audio().BGM_IntroVideo);
+    Listen(1.3f);
+    EXPECT_GT(Decibels(Listen(1)), -40);
+}
+
+TEST_F(Mixer, APositionalSoundPrefersAnIdleSource) {
+    for (int i = 0; i < 5; ++i) audio().Play2DSound(audio().UI_Levelup);
+    audio().currentIndex = 3;
+    audio().PlaySound(audio().SFX_DoorOpen, {1, 2, 3});
+    EXPECT_EQ(audio().audioSources[5]->clip, audio().SFX_DoorOpen);
+    EXPECT_EQ(audio().currentIndex, 6);
+}
+
+TEST_F(Mixer, ClipsAreFoundByFieldName) {
+    EXPECT_EQ(audio().ClipByName("UI_Click"), audio().UI_Click);
+    EXPECT_EQ(audio().ClipByName("SFX_SkillSounds[5]"), audio().SFX_SkillSounds[5]);
+    for (const char* name : {"BGM_Sounds[7]", "BGM_Sounds[x]", "BGM_Sounds", "UI_Click[0]", "maxAudioSources", "["}) {
+        EXPECT_FALSE(audio().ClipByName(name)) << name;
+    }
+}
+
+using BrokenSound = engine::WorldTest;
+
+TEST_F(BrokenSound, WarnsWithItsFileName) {
+    content.Write("sounds/bad.ogg", "OggS and then nothing of the kind");
+    Make(R"({"name":"o","AudioSource":{"clip":"bad","playOnEnable":true}})");
+    EXPECT_THAT(TakeWarnings(), testing::HasSubstr("sounds/bad.ogg"));
+}
+
+}  // namespace
