@@ -140,7 +140,8 @@ void Audio::OnPhase(Phase phase) {
     if (phase != Phase::FrameEnd || voices_.empty()) return;
     const AudioListener* listener = world_.Find<AudioListener>();
     std::erase_if(voices_, [&](const auto& voice) {
-        return !voice->source() || !voice->Update(Level(voice->source()->output), listener ? &listener->object() : nullptr);
+        return !voice->source() ||
+               !voice->Update(Level(voice->source()->output), listener ? &listener->object() : nullptr);
     });
 }
 

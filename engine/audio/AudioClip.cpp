@@ -20,7 +20,9 @@ std::shared_ptr<AudioClip> AudioClip::Load(Resources& resources, const std::stri
 
 AudioReader::AudioReader(std::shared_ptr<const AudioClip> clip) : clip_(std::move(clip)) {
     static SF_VIRTUAL_IO memory{
-        .get_filelen = [](void* self) -> sf_count_t { return std::ssize(static_cast<AudioReader*>(self)->clip_->bytes); },
+        .get_filelen = [](void* self) -> sf_count_t {
+            return std::ssize(static_cast<AudioReader*>(self)->clip_->bytes);
+        },
         .seek = [](sf_count_t offset, int whence, void* self) -> sf_count_t {
             auto& reader = *static_cast<AudioReader*>(self);
             const int64_t size = std::ssize(reader.clip_->bytes);

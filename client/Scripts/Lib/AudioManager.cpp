@@ -5,10 +5,10 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/Fields.h"
 
-ENGINE_COMPONENT(AudioManager, BMGGroup, SFXGroup, maxAudioSources, audioSourceBGM, BGM_Start, BGM_IntroVideo, BGM_Sounds,
-                 BGM_PlaySounds, BGM_IslandSounds, BGM_BossMode, SFX_DoorOpen, SFX_CandyGet, SFX_CubeGet, SFX_MonsterKill,
-                 SFX_SkillSounds, SFX_MonsterSounds, SFX_BossSounds, UI_Click, UI_Levelup, UI_ExpCharge, UI_RandomBoxEnter,
-                 UI_RandomBoxOpen, UI_GodGet, UI_PetGet);
+ENGINE_COMPONENT(AudioManager, BMGGroup, SFXGroup, maxAudioSources, audioSourceBGM, BGM_Start, BGM_IntroVideo,
+                 BGM_Sounds, BGM_PlaySounds, BGM_IslandSounds, BGM_BossMode, SFX_DoorOpen, SFX_CandyGet, SFX_CubeGet,
+                 SFX_MonsterKill, SFX_SkillSounds, SFX_MonsterSounds, SFX_BossSounds, UI_Click, UI_Levelup,
+                 UI_ExpCharge, UI_RandomBoxEnter, UI_RandomBoxOpen, UI_GodGet, UI_PetGet);
 
 namespace {
 
@@ -117,15 +117,16 @@ engine::Sound AudioManager::ClipByName(std::string_view name) const {
     const std::string_view field = name.substr(0, name.find('['));
     const int index = IndexIn(name.substr(field.size()));
     Sound found;
-    boost::mp11::mp_for_each<boost::describe::describe_members<AudioManager, boost::describe::mod_public>>([&](auto member) {
-        const auto& value = this->*member.pointer;
-        using Type = std::decay_t<decltype(value)>;
-        if constexpr (std::is_same_v<Type, Sound>) {
-            if (name == member.name) found = value;
-        } else if constexpr (std::is_same_v<Type, std::vector<Sound>>) {
-            if (field == member.name && index >= 0 && index < std::ssize(value)) found = value[index];
-        }
-    });
+    boost::mp11::mp_for_each<boost::describe::describe_members<AudioManager, boost::describe::mod_public>>(
+        [&](auto member) {
+            const auto& value = this->*member.pointer;
+            using Type = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<Type, Sound>) {
+                if (name == member.name) found = value;
+            } else if constexpr (std::is_same_v<Type, std::vector<Sound>>) {
+                if (field == member.name && index >= 0 && index < std::ssize(value)) found = value[index];
+            }
+        });
     return found;
 }
 

@@ -4,7 +4,8 @@
 #include "engine/scene/Fields.h"
 
 BOOST_DESCRIBE_ENUM(SoundType, SFX, BGM, UI)
-ENGINE_COMPONENT(AudioPlayController, SoundNames, PlayAwake, StartDelay, SoundDelays, PlayType, pitchVariation, fixedDB);
+ENGINE_COMPONENT(AudioPlayController, SoundNames, PlayAwake, StartDelay, SoundDelays, PlayType, pitchVariation,
+                 fixedDB);
 ENGINE_HANDLERS(AudioPlayController, PlaySoundByName);
 
 void AudioPlayController::OnStart() {

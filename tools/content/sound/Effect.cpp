@@ -13,7 +13,10 @@ constexpr float kTau = 2 * engine::kPi;
 
 const std::pair<std::string_view, Wave> kWaves[] = {
     {"sine", [](float turn) { return std::sin(kTau * turn); }},
-    {"bell", [](float turn) { return std::sin(kTau * turn) + 0.35f * std::sin(kTau * 3 * turn) + 0.15f * std::sin(kTau * 5 * turn); }},
+    {"bell",
+     [](float turn) {
+         return std::sin(kTau * turn) + 0.35f * std::sin(kTau * 3 * turn) + 0.15f * std::sin(kTau * 5 * turn);
+     }},
     {"soft", [](float turn) { return std::tanh(2.5f * std::sin(kTau * turn)); }},
     {"buzz", [](float turn) { return std::sin(kTau * turn + 2 * std::sin(kTau * turn)); }},
     {"noise", nullptr},

@@ -16,7 +16,8 @@ void SetLoudness(Samples& samples, float decibels, float stretchSeconds) {
     if (loudest == 0) throw std::runtime_error("the sound is silent");
 
     constexpr float kCeiling = 0.9f;
-    const auto gain = static_cast<float>(std::pow(10, decibels / 20) / std::sqrt(loudest / static_cast<double>(stretch)));
+    const auto gain =
+        static_cast<float>(std::pow(10, decibels / 20) / std::sqrt(loudest / static_cast<double>(stretch)));
     for (float& value : samples.values) value = kCeiling * std::tanh(value * gain / kCeiling);
 }
 
@@ -38,7 +39,8 @@ std::string EncodeOgg(const Samples& samples) {
     // The encoder puts what it is given on the stack.
     constexpr size_t kPiece = 8192;
     for (size_t at = 0; at < samples.values.size(); at += kPiece) {
-        sf_write_float(file, &samples.values[at], static_cast<sf_count_t>(std::min(kPiece, samples.values.size() - at)));
+        sf_write_float(file, &samples.values[at],
+                       static_cast<sf_count_t>(std::min(kPiece, samples.values.size() - at)));
     }
     sf_close(file);
     return ogg;

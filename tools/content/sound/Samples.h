@@ -21,7 +21,8 @@ Samples RenderScore(const engine::Value& score);
 // An effect from its layers, in mono.
 Samples RenderEffect(const engine::Value& layers);
 
-// Scales the sound so that its loudest stretch of that many seconds has this level, and rounds off peaks that would clip.
+// Scales the sound so that its loudest stretch of that many seconds has this level, and rounds off peaks that would
+// clip.
 void SetLoudness(Samples& samples, float decibels, float stretchSeconds);
 
 std::string EncodeOgg(const Samples& samples);

@@ -82,7 +82,8 @@ private:
     // The chord's root in steps above the tonic, kept near it so that the accompaniment does not leap.
     int Root(double time) const {
         const Bar& bar = chords_[static_cast<size_t>(time) % chords_.size()];
-        const int root = std::stoi(bar[static_cast<size_t>((time - std::floor(time)) * static_cast<double>(bar.size()))]) - 1;
+        const int root =
+            std::stoi(bar[static_cast<size_t>((time - std::floor(time)) * static_cast<double>(bar.size()))]) - 1;
         return root > 3 ? root - 7 : root;
     }
 
@@ -115,11 +116,14 @@ private:
 
 Samples RenderScore(const Value& source) {
     source.AllowKeys({"tempo", "beats", "tonic", "minor", "chords", "tracks", "drums"});
-    const std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings(new_fluid_settings(), delete_fluid_settings);
+    const std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings(new_fluid_settings(),
+                                                                                       delete_fluid_settings);
     fluid_settings_setnum(settings.get(), "synth.sample-rate", kSampleRate);
     fluid_settings_setint(settings.get(), "synth.lock-memory", 0);
-    const std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> synth(new_fluid_synth(settings.get()), delete_fluid_synth);
-    if (fluid_synth_sfload(synth.get(), kSoundFont, 1) == FLUID_FAILED) source.Fail(std::string("cannot read ") + kSoundFont);
+    const std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> synth(new_fluid_synth(settings.get()),
+                                                                              delete_fluid_synth);
+    if (fluid_synth_sfload(synth.get(), kSoundFont, 1) == FLUID_FAILED)
+        source.Fail(std::string("cannot read ") + kSoundFont);
 
     Score score(source);
     int channel = 0;
@@ -136,8 +140,10 @@ Samples RenderScore(const Value& source) {
     for (const auto& [key, hits] : source["drums"].Members()) score.AddDrum(std::stoi(key), hits.AsText());
     std::ranges::stable_sort(score.events, {}, &NoteEvent::time);
 
-    const double barFrames = kSampleRate * 60.0 * (source.Has("beats") ? source["beats"].AsInt() : 4) / source.At("tempo").AsDouble();
-    const auto length = static_cast<size_t>(score.bars() * barFrames), tail = static_cast<size_t>(kTailSeconds * kSampleRate);
+    const double barFrames =
+        kSampleRate * 60.0 * (source.Has("beats") ? source["beats"].AsInt() : 4) / source.At("tempo").AsDouble();
+    const auto length = static_cast<size_t>(score.bars() * barFrames),
+               tail = static_cast<size_t>(kTailSeconds * kSampleRate);
     Samples samples{2, std::vector<float>(2 * (length + tail))};
     size_t done = 0;
     const auto renderTo = [&](size_t frame) {
