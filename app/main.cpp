@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "app/Session.h"
+#include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 
@@ -17,6 +18,7 @@ void Play(const app::Options& options) {
     engine::World& world = session.world();
     auto& renderer = world.Get<engine::Renderer>();
     engine::Window& window = renderer.OpenWindow({"LumaGlade", options.width, options.height});
+    world.Get<engine::Audio>().OpenDevice();
 
     Clock::time_point last = Clock::now(), due = last;
     while (window.Poll(world) && !world.HasQuit()) {

@@ -22,16 +22,22 @@ float Apply(Ease ease, float t) {
 }
 
 // The fraction is not clamped: an incremental loop carries it past 1.
-Tween& TweenVector(Object& target, float seconds, std::function<std::pair<Vec3, Vec3>()> ends, std::function<void(Vec3)> set) {
+Tween& TweenVector(Object& target, float seconds, std::function<std::pair<Vec3, Vec3>()> ends,
+                   std::function<void(Vec3)> set) {
     return target.world().Get<Tweens>().Add(target, seconds, [ends = std::move(ends), set = std::move(set)] {
-        return [range = ends(), set](float t) { set(t == 1 ? range.second : range.first + (range.second - range.first) * t); };
+        return [range = ends(), set](float t) {
+            set(t == 1 ? range.second : range.first + (range.second - range.first) * t);
+        };
     });
 }
 
 // The callbacks may hold the target by reference, because a tween does not run without it.
 Tween& TweenProperty(Object& target, Vec3 to, float seconds, Vec3 (Object::*get)() const, void (Object::*set)(Vec3)) {
     return TweenVector(
-        target, seconds, [&target, to, get] { return std::pair{(target.*get)(), to}; },
+        target, seconds,
+        [&target, to, get] {
+            return std::pair{(target.*get)(), to};
+        },
         [&target, set](Vec3 value) { (target.*set)(value); });
 }
 
@@ -40,10 +46,12 @@ Keyed<Vec3> ClosedCurve(const std::vector<Vec3>& points) {
     Keyed<Vec3> curve{{{0.0f, points.front()}}};
     const size_t count = points.size();
     for (size_t i = 0; i < count; ++i) {
-        const Vec3 a = points[(i + count - 1) % count], b = points[i], c = points[(i + 1) % count], d = points[(i + 2) % count];
+        const Vec3 a = points[(i + count - 1) % count], b = points[i], c = points[(i + 1) % count],
+                   d = points[(i + 2) % count];
         for (int piece = 1; piece <= kPathResolution; ++piece) {
             const float t = static_cast<float>(piece) / kPathResolution;
-            const Vec3 point = b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
+            const Vec3 point =
+                b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
             curve.keys.emplace_back(curve.keys.back().first + Distance(curve.keys.back().second, point), point);
         }
     }
@@ -54,7 +62,8 @@ Keyed<Vec3> ClosedCurve(const std::vector<Vec3>& points) {
 
 }  // namespace
 
-Tween::Tween(Object& target, float seconds, Begin begin) : target_(&target), begin_(std::move(begin)), duration_(seconds) {}
+Tween::Tween(Object& target, float seconds, Begin begin)
+    : target_(&target), begin_(std::move(begin)), duration_(seconds) {}
 
 Tween& Tween::Eased(Ease ease) {
     ease_ = ease;
@@ -172,17 +181,23 @@ Tween& TweenLocalRotate(Object& target, Vec3 eulerAngles, float seconds) {
 }
 
 Tween& TweenValue(Object& owner, Vec3 from, Vec3 to, float seconds, std::function<void(Vec3)> set) {
-    return TweenVector(owner, seconds, [from, to] { return std::pair{from, to}; }, std::move(set));
+    return TweenVector(
+        owner, seconds,
+        [from, to] {
+            return std::pair{from, to};
+        },
+        std::move(set));
 }
 
 Tween& TweenClosedPath(Object& target, std::vector<Vec3> points, float seconds, float lookAhead) {
-    return target.world().Get<Tweens>().Add(target, seconds, [&target, points = std::move(points), lookAhead]() mutable {
-        points.insert(points.begin(), target.Position());
-        return [&target, curve = ClosedCurve(points), lookAhead](float t) {
-            target.SetPosition(curve.Evaluate(t));
-            target.LookAt(curve.Evaluate(std::fmod(t + lookAhead, 1.0f)));
-        };
-    });
+    return target.world().Get<Tweens>().Add(target, seconds,
+                                            [&target, points = std::move(points), lookAhead]() mutable {
+                                                points.insert(points.begin(), target.Position());
+                                                return [&target, curve = ClosedCurve(points), lookAhead](float t) {
+                                                    target.SetPosition(curve.Evaluate(t));
+                                                    target.LookAt(curve.Evaluate(std::fmod(t + lookAhead, 1.0f)));
+                                                };
+                                            });
 }
 
 }  // namespace engine

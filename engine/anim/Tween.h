@@ -39,7 +39,10 @@ public:
     Tween& OnComplete(std::function<void()> call);
 
     // Ends it where it is, without completing.
-    void Kill() { Expire(); killed_ = true; }
+    void Kill() {
+        Expire();
+        killed_ = true;
+    }
 
 private:
     friend class Tweens;

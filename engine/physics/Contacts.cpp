@@ -71,7 +71,9 @@ void Contacts::Tell(const Pair& pair, Change change) {
         &Component::OnCollisionEnter, &Component::OnCollisionStay, &Component::OnCollisionExit};
 
     // The proxies may not outlive the first handler; the objects last until the frame ends.
-    const auto bodyOf = [](const Proxy& side) { return side.body && &side.body->object() != &side.object ? &side.body->object() : nullptr; };
+    const auto bodyOf = [](const Proxy& side) {
+        return side.body && &side.body->object() != &side.object ? &side.body->object() : nullptr;
+    };
     Object *a = &pair.a->object, *b = &pair.b->object;
     const std::pair<Object*, Object*> messages[] = {{a, b}, {bodyOf(*pair.a), b}, {b, a}, {bodyOf(*pair.b), a}};
     const bool isTrigger = pair.a->isTrigger || pair.b->isTrigger;
@@ -82,7 +84,9 @@ void Contacts::Tell(const Pair& pair, Change change) {
         Object *receiver = message.first, *other = message.second;
         for (size_t i = 0; receiver && receiver->IsActive() && i < receiver->components().size(); ++i) {
             Component* component = receiver->components()[i].get();
-            Guard(component, [&] { isTrigger ? (component->*kTriggers[call])(*other) : (component->*kCollisions[call])({*other, point}); });
+            Guard(component, [&] {
+                isTrigger ? (component->*kTriggers[call])(*other) : (component->*kCollisions[call])({*other, point});
+            });
         }
     }
 }

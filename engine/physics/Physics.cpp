@@ -8,10 +8,14 @@
 namespace engine {
 namespace {
 
-const Proxy& ProxyOf(const btBroadphaseProxy* handle) { return Proxy::Of(*static_cast<btCollisionObject*>(handle->m_clientObject)); }
+const Proxy& ProxyOf(const btBroadphaseProxy* handle) {
+    return Proxy::Of(*static_cast<btCollisionObject*>(handle->m_clientObject));
+}
 
 struct PairFilter : btOverlapFilterCallback {
-    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override { return ProxyOf(a).MayMeet(ProxyOf(b)); }
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        return ProxyOf(a).MayMeet(ProxyOf(b));
+    }
 };
 
 struct NearestHit : btCollisionWorld::ClosestRayResultCallback {
@@ -77,10 +81,12 @@ void Physics::Add(Collider& collider) { arriving_.emplace_back(&collider); }
 
 void Physics::Admit(Collider& collider) {
     Rigidbody* body = collider.object().GetInParents<Rigidbody>();
-    const bool dynamic = body && !body->isKinematic && !body->hasShape_ && !collider.isTrigger && &body->object() == &collider.object();
+    const bool dynamic =
+        body && !body->isKinematic && !body->hasShape_ && !collider.isTrigger && &body->object() == &collider.object();
     if (dynamic) body->hasShape_ = true;
     auto& proxies = simulation_->proxies;
-    collider.proxy_ = proxies.emplace_back(new Proxy(collider, body, dynamic, simulation_->dynamics, ++simulation_->lastId)).get();
+    collider.proxy_ =
+        proxies.emplace_back(new Proxy(collider, body, dynamic, simulation_->dynamics, ++simulation_->lastId)).get();
     collider.proxy_->slot = proxies.size() - 1;
 }
 
@@ -133,8 +139,8 @@ std::optional<RayHit> Physics::Raycast(Ray ray, float reach, LayerMask layers) {
     hit.layers = layers;
     simulation_->dynamics.rayTest(from, to, hit);
     if (!hit.hasHit()) return std::nullopt;
-    return RayHit{&Proxy::Of(*hit.m_collisionObject).object, FromBullet(hit.m_hitPointWorld), FromBullet(hit.m_hitNormalWorld),
-                  hit.m_closestHitFraction * reach};
+    return RayHit{&Proxy::Of(*hit.m_collisionObject).object, FromBullet(hit.m_hitPointWorld),
+                  FromBullet(hit.m_hitNormalWorld), hit.m_closestHitFraction * reach};
 }
 
 std::vector<Object*> Physics::OverlapSphere(Vec3 centre, float radius, LayerMask layers) {

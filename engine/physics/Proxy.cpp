@@ -5,26 +5,24 @@ namespace {
 
 const Vec3 kGravity{0, -9.81f, 0};
 constexpr float kThinnest = 0.005f;
-constexpr int kMostSlides = 3;
+constexpr float kMostStrides = 64;
 
 btTransform At(Vec3 position, Quat rotation = kNoRotation) {
     return btTransform({rotation.x, rotation.y, rotation.z, rotation.w}, ToBullet(position));
 }
 
-// Finds the first solid that physics cannot push aside, and that the mover is heading into.
-struct WallSweep : btCollisionWorld::ClosestConvexResultCallback {
-    WallSweep(const Proxy& moving, Vec3 from, Vec3 to) : ClosestConvexResultCallback(ToBullet(from), ToBullet(to)), mover(moving) {}
+// Collects the solids that physics cannot push aside.
+struct WallSearch : btBroadphaseAabbCallback {
+    explicit WallSearch(const Proxy& moving) : mover(moving) {}
 
-    bool needsCollision(btBroadphaseProxy* candidate) const override {
+    bool process(const btBroadphaseProxy* candidate) override {
         const Proxy& other = Proxy::Of(*static_cast<btCollisionObject*>(candidate->m_clientObject));
-        return !other.isTrigger && !other.isDynamic && mover.MayMeet(other);
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& hit, bool normalInWorld) override {
-        if (hit.m_hitNormalLocal.dot(m_convexToWorld - m_convexFromWorld) > -1e-5f) return 1;
-        return ClosestConvexResultCallback::addSingleResult(hit, normalInWorld);
+        if (!other.isTrigger && !other.isDynamic && mover.MayMeet(other)) walls.push_back(&other);
+        return true;
     }
 
     const Proxy& mover;
+    std::vector<const Proxy*> walls;
 };
 
 }  // namespace
@@ -93,6 +91,8 @@ void Proxy::BuildShape() {
             shape_ = std::make_unique<btBoxShape>(ToBullet(half));
             break;
     }
+    margin_ = shape.kind == Collider::Shape::Kind::Box ? 0 : innerRadius_;
+    core_ = glm::max(half - margin_, 0.0f);
     bullet_->setCollisionShape(shape_.get());
     if (!isDynamic) return;
     btVector3 inertia;
@@ -101,31 +101,43 @@ void Proxy::BuildShape() {
     rigid().updateInertiaTensor();
 }
 
+// Every shape is a box with a margin around it: a sphere's box is a point, and a capsule's a line.
+Vec3 Proxy::PushOut(Vec3 centre, float radius) const {
+    const btTransform& pose = bullet_->getWorldTransform();
+    const Vec3 local = FromBullet(pose.invXform(ToBullet(centre)));
+    const Vec3 outside = local - glm::clamp(local, -core_, core_);
+    const float depth = radius + margin_ - Length(outside);
+    return depth <= 0 ? Vec3{0} : FromBullet(pose.getBasis() * ToBullet(Normalized(outside) * depth));
+}
+
+// The body goes as a ball, in strides too short to cross a wall, and slides along what it meets. Bullet's own sweep is
+// too inexact along a long thin wall.
 void Proxy::StopAtWalls() {
-    Vec3 remaining = object.TakeTravel();
-    if (remaining == Vec3{0}) return;
+    const Vec3 travel = object.TakeTravel();
+    if (travel == Vec3{0}) return;
     const Vec3 goal = object.TransformPoint(collider.center);
-    Vec3 reached = goal - remaining;
+    Vec3 reached = goal - travel;
+    const Vec3 reach{Length(travel) + innerRadius_};
+    WallSearch search(*this);
+    dynamics_.getBroadphase()->aabbTest(ToBullet(reached - reach), ToBullet(reached + reach), search);
+    if (search.walls.empty()) return;
+
     // The ball is a little smaller than the collider, so that it ends up touching what stopped it.
-    const btSphereShape ball(std::max(innerRadius_ - kContactSlop, kThinnest));
-    for (int slides = 0; slides < kMostSlides && Length(remaining) > 1e-5f; ++slides) {
-        WallSweep sweep(*this, reached, reached + remaining);
-        dynamics_.convexSweepTest(&ball, At(reached), At(reached + remaining), sweep);
-        if (!sweep.hasHit() && slides == 0) return;
-        reached += remaining * sweep.m_closestHitFraction;
-        if (!sweep.hasHit()) break;
-        const Vec3 normal = Normalized(FromBullet(sweep.m_hitNormalWorld) * FromBullet(rigid().getLinearFactor()));
-        remaining *= 1 - sweep.m_closestHitFraction;
-        remaining -= normal * glm::dot(remaining, normal);
-        reached += normal * 0.002f;
+    const float radius = std::max(innerRadius_ - kContactSlop, kThinnest);
+    const float strides = std::min(std::ceil(2 * Length(travel) / radius), kMostStrides);
+    for (int i = 0; i < static_cast<int>(strides); ++i) {
+        reached += travel / strides;
+        for (const Proxy* wall : search.walls)
+            reached += wall->PushOut(reached, radius) * FromBullet(rigid().getLinearFactor());
     }
-    object.SetPosition(object.Position() + reached - goal);
+    if (Distance(reached, goal) > 1e-4f) object.SetPosition(object.Position() + reached - goal);
 }
 
 void Proxy::ApplyForces() {
     Rigidbody& source = *body;
     rigid().setLinearVelocity(ToBullet(source.velocity));
-    rigid().applyCentralForce(ToBullet(std::exchange(source.force_, Vec3{0}) + (source.useGravity ? kGravity * source.mass : Vec3{0})));
+    rigid().applyCentralForce(
+        ToBullet(std::exchange(source.force_, Vec3{0}) + (source.useGravity ? kGravity * source.mass : Vec3{0})));
 }
 
 void Proxy::MoveObject() {

@@ -48,14 +48,16 @@ public:
 private:
     void TakePose();
     void BuildShape();
+    // How far a ball must move to be clear of this shape.
+    Vec3 PushOut(Vec3 centre, float radius) const;
     btRigidBody& rigid() const { return static_cast<btRigidBody&>(*bullet_); }
 
     btDiscreteDynamicsWorld& dynamics_;
     LayerMask hits_;
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> bullet_;
-    Vec3 scale_{0};
-    float innerRadius_ = 0;
+    Vec3 scale_{0}, core_{0};
+    float innerRadius_ = 0, margin_ = 0;
     uint32_t stamp_ = 0;
 };
 

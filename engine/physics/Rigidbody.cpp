@@ -4,7 +4,8 @@
 
 namespace engine {
 
-ENGINE_COMPONENT(Rigidbody, isKinematic, useGravity, freezeRotation, freezeHeight, mass, drag, bounciness, friction, velocity);
+ENGINE_COMPONENT(Rigidbody, isKinematic, useGravity, freezeRotation, freezeHeight, mass, drag, bounciness, friction,
+                 velocity);
 ENGINE_COMPONENT(ConstantForce, force, relativeForce);
 
 void Rigidbody::MovePosition(Vec3 position) { object().Translate(position - object().Position()); }

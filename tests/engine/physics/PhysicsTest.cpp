@@ -35,7 +35,8 @@ protected:
     // A weightless ball whose contacts are logged.
     Feeler& Ball(Object* parent = nullptr) {
         Object* ball = Make(R"({"name":"ball","Rigidbody":{"useGravity":false,"drag":50,"freezeRotation":true},
-                                "SphereCollider":{},"Feeler":{}})", parent);
+                                "SphereCollider":{},"Feeler":{}})",
+                            parent);
         ball->SetName("ball");
         return *ball->Get<Feeler>();
     }
