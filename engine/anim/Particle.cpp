@@ -60,7 +60,7 @@ void Particle::Draw(const Emitter& emitter, double now, const Frame& current, Co
     const Frame& frame = emitter.world ? birthFrame : current;
     const float age = static_cast<float>(now - birth);
     const float progress = age / life;
-    const Vec3 center = PositionAt(*this, emitter, frame, age);
+    Vec3 center = PositionAt(*this, emitter, frame, age);
     const float height = size * emitter.grow.Evaluate(progress) * frame.scale;
     const float reach = height * std::max(emitter.aspect, 1.f);
     if (!list.view.Sees({center - reach, center + reach})) return;
@@ -79,6 +79,11 @@ void Particle::Draw(const Emitter& emitter, double now, const Frame& current, Co
     if (emitter.facing == Facing::Stretched) {
         const Vec3 heading = Inverse(plane) * (PositionAt(*this, emitter, frame, age + kHeadingSeconds) - center);
         turn += std::atan2(heading.y, heading.x) * kRadToDeg;
+    }
+    if (emitter.facing != Facing::Flat && list.runs.back().order >= 0) {
+        // Drawn a little nearer than it is, so that the ground does not cut into it.
+        center -= (list.view.orthographic ? list.view.rotation * kForward : Normalized(center - list.view.position)) *
+                  (height / 2);
     }
     plane = plane * AngleAxis(turn, kForward);
     list.AddQuad(*emitter.sprite.Get(), center, plane * kRight * (height * emitter.aspect / 2),

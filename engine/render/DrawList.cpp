@@ -5,13 +5,15 @@ namespace {
 
 // The share of the picture's height below which a model gives way to its next simpler level.
 constexpr std::array kDetailShares{0.11f, 0.045f};
+// A model larger than this keeps its detail, however crowded the picture.
+constexpr float kCloseUpShare = 0.2f;
+// For one view's models and quads. It leaves room for the interface within the 60,000 that a frame may have.
+constexpr size_t kTriangleBudget = 55'000;
 
-size_t LevelOfDetail(const Model& model, const Mat4& placement, float pictureHeight) {
-    const Vec3 scale{Length(Vec3(placement[0])), Length(Vec3(placement[1])), Length(Vec3(placement[2]))};
-    const Vec3 size = model.bounds.Size() * scale;
-    const float share = std::max({size.x, size.y, size.z}) / std::max(pictureHeight, 1e-6f);
-    const size_t level = std::ranges::count_if(kDetailShares, [&](float limit) { return share < limit; });
-    return std::min(level, model.levels.size() - 1);
+size_t TriangleCount(const Model& model, size_t level) {
+    size_t indices = 0;
+    for (const auto& mesh : model.levels[level]) indices += mesh->indices.size();
+    return indices / 3;
 }
 
 }  // namespace
@@ -33,8 +35,31 @@ void DrawList::AddModel(const Model& model, const Mat4& placement, const Surface
     const Blend least = std::max(surface.blend, surface.tint.a < 1 ? Blend::Alpha : Blend::Opaque);
     const MeshInstance instance{ToRows(placement), surface.tint, static_cast<float>(firstJoint), surface.glow,
                                 surface.rim};
-    for (const auto& mesh : model.levels[LevelOfDetail(model, placement, 2 * view.HalfSizeAt(depth).y)]) {
-        meshes.push_back({mesh.get(), std::max(mesh->blend, least), mirrored, depth, instance});
+    const Vec3 scale{Length(Vec3(placement[0])), Length(Vec3(placement[1])), Length(Vec3(placement[2]))};
+    const Vec3 size = model.bounds.Size() * scale;
+    const float share = std::max({size.x, size.y, size.z}) / std::max(2 * view.HalfSizeAt(depth).y, 1e-6f);
+    models.push_back({&model, share, least, mirrored, depth, instance});
+}
+
+void DrawList::ChooseMeshes() {
+    std::ranges::stable_sort(models, {}, &ModelDraw::share);
+    std::vector<size_t> levels;
+    size_t triangles = quads.size() / 2;
+    for (const ModelDraw& draw : models) {
+        const size_t wanted = std::ranges::count_if(kDetailShares, [&](float limit) { return draw.share < limit; });
+        levels.push_back(std::min(wanted, draw.model->levels.size() - 1));
+        triangles += TriangleCount(*draw.model, levels.back());
+    }
+    for (size_t i = 0; i < models.size(); ++i) {
+        const auto& [model, share, blend, mirrored, depth, instance] = models[i];
+        size_t level = levels[i];
+        if (triangles > kTriangleBudget && share < kCloseUpShare && level + 1 < model->levels.size()) {
+            triangles = triangles - TriangleCount(*model, level) + TriangleCount(*model, level + 1);
+            ++level;
+        }
+        for (const auto& mesh : model->levels[level]) {
+            meshes.push_back({mesh.get(), std::max(mesh->blend, blend), mirrored, depth, instance});
+        }
     }
 }
 

@@ -42,6 +42,15 @@ std::array<uint8_t, 4> Premultiplied(Color color, bool additive = false);
 
 // What the renderers want drawn through one view. It needs no graphics context and lives for one draw.
 struct DrawList {
+    struct ModelDraw {
+        const Model* model;
+        // Its size as a share of the picture's height.
+        float share;
+        Blend blend;
+        bool mirrored;
+        float depth;
+        MeshInstance instance;
+    };
     struct MeshDraw {
         const Mesh* mesh;
         Blend blend;
@@ -56,9 +65,11 @@ struct DrawList {
         uint32_t firstVertex, vertexCount;
     };
 
-    // Picks the level of detail by the model's size in the picture. A skinned model's matrices must be in `joints`,
-    // from `firstJoint` on.
+    // A skinned model's matrices must be in `joints`, from `firstJoint` on.
     void AddModel(const Model& model, const Mat4& placement, const Surface& surface, size_t firstJoint = 0);
+    // Turns the models into meshes, each at the level of detail that its size asks for. In a crowded picture the
+    // smallest then give up more, until the triangles fit the budget.
+    void ChooseMeshes();
 
     // Starts quads that are sorted as one: by order, then from far to near. Orders below 0 lie under transparent
     // models, the others over them.
@@ -68,6 +79,7 @@ struct DrawList {
 
     View view;
     Lighting lighting;
+    std::vector<ModelDraw> models;
     std::vector<MeshDraw> meshes;
     std::vector<MatrixRows> joints;
     std::vector<QuadRun> runs;

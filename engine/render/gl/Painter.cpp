@@ -61,6 +61,7 @@ void Painter::Fill(const Gradient& gradient, Color tint) {
 }
 
 void Painter::Paint(DrawList& list) {
+    list.ChooseMeshes();
     if (overlay_ && !list.meshes.empty()) ClearDepth();
     overlay_&& list.meshes.empty() ? glDisable(GL_DEPTH_TEST) : glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
