@@ -9,6 +9,10 @@
 #include "client/Scripts/Data/Requests.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/render/Camera.h"
 
 namespace drive {
 namespace {
@@ -38,10 +42,15 @@ float NumberOr(const Words& words, size_t index, float fallback) {
     return index < words.size() ? Number(words[index]) : fallback;
 }
 
+bool IsWithin(const engine::Object* object, const engine::Object& branch) {
+    return object && (object == &branch || IsWithin(object->parent(), branch));
+}
+
 void ListActive(const engine::Object& object, std::vector<Value>& list) {
     if (!object.IsActive()) return;
     const engine::Vec3 at = object.Position();
     Value entry = Value::Map({{"path", object.Path()}, {"position", Value::List({at.x, at.y, at.z})}});
+    if (const auto* label = object.Get<engine::Label>()) entry.Set("text", label->text);
     list.push_back(std::move(entry));
     for (const engine::Object* child : object.children()) ListActive(*child, list);
 }
@@ -62,6 +71,7 @@ Value Driver::Execute(const std::string& line) {
         {"wait", 1, 1, &Driver::Wait},
         {"until", 1, 2, &Driver::Until},
         {"until-scene", 1, 2, &Driver::UntilScene},
+        {"tap", 1, 1, &Driver::Tap},
         {"touch", 3, 4, &Driver::Touch},
         {"wheel", 1, 1, &Driver::Wheel},
         {"key", 1, 1, &Driver::Key},
@@ -122,6 +132,28 @@ void Driver::Until(const Words& words, Value&) {
 void Driver::UntilScene(const Words& words, Value&) {
     if (!RunUntil([&] { return world().sceneName() == words[0]; }, NumberOr(words, 1, kDefaultPatience))) {
         throw std::runtime_error(fmt::format("the scene is still \"{}\"", world().sceneName()));
+    }
+}
+
+void Driver::Tap(const Words& words, Value&) {
+    const engine::Object& target = *world().Need(words[0]);
+    const auto* rect = target.Get<engine::RectTransform>();
+    const engine::Camera* camera = engine::Camera::Main(world());
+    if (!rect && !camera) throw std::runtime_error(fmt::format("no camera shows \"{}\"", words[0]));
+    const engine::Vec2 point = rect ? rect->ScreenCenter() : engine::Vec2(camera->WorldToScreenPoint(target.Position()));
+    if (!engine::Rect{{0, 0}, world().screen().Size()}.Contains(point)) {
+        throw std::runtime_error(fmt::format("\"{}\" is off the screen", words[0]));
+    }
+
+    // The touch may go to a part of the target, or to the control that the target is a part of.
+    const engine::Object* hit = world().Get<engine::EventSystem>().HitTest(point);
+    const bool reaches = hit ? IsWithin(hit, target) || (IsWithin(&target, *hit) && hit->Get<engine::PressHandler>()) : !rect;
+    if (!reaches) {
+        throw std::runtime_error(fmt::format("the touch on \"{}\" goes to {}", words[0], hit ? hit->Path() : "nothing"));
+    }
+    for (const auto phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended}) {
+        world().input().ReportTouch(0, phase, point);
+        Frame();
     }
 }
 

@@ -39,6 +39,7 @@ private:
     void Wait(const Words& words, engine::Value& answer);
     void Until(const Words& words, engine::Value& answer);
     void UntilScene(const Words& words, engine::Value& answer);
+    void Tap(const Words& words, engine::Value& answer);
     void Touch(const Words& words, engine::Value& answer);
     void Wheel(const Words& words, engine::Value& answer);
     void Key(const Words& words, engine::Value& answer);

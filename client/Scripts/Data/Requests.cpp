@@ -2,7 +2,7 @@
 
 #include "client/Scripts/Data/ServerQDataManager.h"
 #include "client/Scripts/Lib/LocalizationManager.h"
-#include "engine/core/Log.h"
+#include "client/Scripts/Lib/CommonLibrary.h"
 
 DataInfo::GameData& Game() {
     DataInfo::GameData* data = Data().gameData();
@@ -12,9 +12,9 @@ DataInfo::GameData& Game() {
 
 std::string Localized(const std::string& key) { return LocalizationManager::instance->GetLocalizedValue(key); }
 
-void Toast(const std::string& key) { engine::Warn("toast: " + Localized(key)); }
+void Toast(const std::string& key) { CommonLibrary::instance->AlertCommon(Localized(key)); }
 
-void ShowPopup(const std::string& name) { engine::Warn("popup: " + name); }
+void ShowPopup(const std::string& name) { CommonLibrary::instance->UI_InfoPopUpShow(name, true); }
 
 void OpenLink(const std::string& url) { Data().world().OpenUrl(url); }
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "client/Scripts/Lib/AudioManager.h"
+
+// The small things that every screen does to its widgets.
+
+// Restarts the object's AnimBounce, if it has one.
+void Bounce(const engine::Object* object);
+// Plays the object's own sound source; one without gets the click.
+void PlayOwnSound(const engine::Object& object);
+// Bounce and click.
+void PressFeedback(const engine::Object* button);
+
+// The object's label, or that of the child at the path. Both throw when there is none.
+void SetText(const engine::Object* object, std::string text);
+void SetText(const engine::Object& parent, std::string_view path, std::string text);
+
+// A paging arrow is dim at the end of its range. SetArrow also stops the button from bouncing there.
+void TintArrow(engine::Image& arrow, bool available);
+void SetArrow(const engine::Object& button, engine::Image& arrow, bool available);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+// A sprite in an element's rectangle, tinted by `color`. A sprite with a border is sliced, so that its corners keep
+// their shape at any size.
+class Image : public Graphic {
+public:
+    // How `fillAmount` uncovers the picture: from the left, from the bottom, or clockwise from the top.
+    enum class Fill { Horizontal, Vertical, Radial };
+    // Inside keeps the picture's proportions and shows all of it; Cover keeps them and crops it.
+    enum class Aspect { Stretch, Inside, Cover };
+    // A round opening with a soft edge, in screen points.
+    struct Hole {
+        Vec2 center{0};
+        float radius = 0;
+        float softness = 0;
+    };
+
+    Asset<Sprite> sprite;
+    std::shared_ptr<Texture> texture;  // Shown whole in place of the sprite.
+    std::optional<Color> bottomColor;  // Makes `color` the top of a gradient.
+    Aspect aspect = Aspect::Stretch;
+    Fill fill = Fill::Horizontal;
+    float fillAmount = 1;
+    float corner = 1;  // Scales a sliced sprite's border.
+    bool blocks = false;
+    std::optional<Hole> hole;  // For a plain veil that covers the screen.
+
+    void SetSprite(const std::string& name);
+
+    void Paint(Painter& painter, const Rect& rect) override;
+    bool Blocks(Vec2 /*screenPoint*/) const override { return blocks; }
+
+private:
+    class Brush;
+
+    void PaintSliced(const Brush& brush, const Sprite& picture, Rect rect) const;
+    void PaintPlain(const Brush& brush, const Sprite& picture, Rect rect) const;
+    void PaintVeil(Painter& painter, const Sprite& picture, const Rect& rect) const;
+};
+
+}  // namespace engine
