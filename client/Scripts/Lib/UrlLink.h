@@ -1,0 +1,12 @@
+#pragma once
+
+#include "client/Scripts/Lib/DelayedButton.h"
+
+// A button that opens the game's store page.
+class UrlLink : public DelayedButton {
+public:
+    UrlLink() : DelayedButton(Sound::Own) {}
+
+private:
+    void Act() override;
+};
