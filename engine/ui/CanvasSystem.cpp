@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Visual.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Painter.h"
 #include "engine/ui/WorldLabel.h"
 #include "engine/ui/text/GlyphAtlas.h"
-#include "engine/render/Visual.h"
 
 namespace engine {
 namespace {
@@ -110,8 +110,9 @@ FlatList CanvasSystem::PaintWorldLabels() {
         const Vec3 position = object.Position();
         const Vec3 unitAbove = position + view * kUp * object.WorldScale().y;
         const float points = Length(Vec2(camera->WorldToScreenPoint(unitAbove) - camera->WorldToScreenPoint(position)));
-        painter.Begin({.toList = label->facesCamera ? Compose(position, view, object.WorldScale()) : object.WorldMatrix(),
-                       .pixelsPerUnit = points * pixelsPerPoint});
+        painter.Begin(
+            {.toList = label->facesCamera ? Compose(position, view, object.WorldScale()) : object.WorldMatrix(),
+             .pixelsPerUnit = points * pixelsPerPoint});
         label->Paint(painter, {-label->box / 2.0f, label->box / 2.0f});
     }
     FlatList list{FlatList::Space::World};

@@ -96,8 +96,7 @@ void Painter::GlyphPass(Batch& batch, const TextBlock& block, Vec2 origin, Color
 }
 
 FlatVertex Painter::Vertex(const Corner& corner) const {
-    return {Vec3(placement_.toList * Vec4(corner.position, 0, 1)), corner.uv,
-            corner.color * placement_.tint};
+    return {Vec3(placement_.toList * Vec4(corner.position, 0, 1)), corner.uv, corner.color * placement_.tint};
 }
 
 }  // namespace engine

@@ -8,11 +8,11 @@
 
 #include "client/Scripts/Data/Requests.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/render/Camera.h"
 
 namespace drive {
 namespace {
@@ -140,16 +140,19 @@ void Driver::Tap(const Words& words, Value&) {
     const auto* rect = target.Get<engine::RectTransform>();
     const engine::Camera* camera = engine::Camera::Main(world());
     if (!rect && !camera) throw std::runtime_error(fmt::format("no camera shows \"{}\"", words[0]));
-    const engine::Vec2 point = rect ? rect->ScreenCenter() : engine::Vec2(camera->WorldToScreenPoint(target.Position()));
+    const engine::Vec2 point =
+        rect ? rect->ScreenCenter() : engine::Vec2(camera->WorldToScreenPoint(target.Position()));
     if (!engine::Rect{{0, 0}, world().screen().Size()}.Contains(point)) {
         throw std::runtime_error(fmt::format("\"{}\" is off the screen", words[0]));
     }
 
     // The touch may go to a part of the target, or to the control that the target is a part of.
     const engine::Object* hit = world().Get<engine::EventSystem>().HitTest(point);
-    const bool reaches = hit ? IsWithin(hit, target) || (IsWithin(&target, *hit) && hit->Get<engine::PressHandler>()) : !rect;
+    const bool reaches =
+        hit ? IsWithin(hit, target) || (IsWithin(&target, *hit) && hit->Get<engine::PressHandler>()) : !rect;
     if (!reaches) {
-        throw std::runtime_error(fmt::format("the touch on \"{}\" goes to {}", words[0], hit ? hit->Path() : "nothing"));
+        throw std::runtime_error(
+            fmt::format("the touch on \"{}\" goes to {}", words[0], hit ? hit->Path() : "nothing"));
     }
     for (const auto phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended}) {
         world().input().ReportTouch(0, phase, point);

@@ -6,5 +6,6 @@
 ENGINE_COMPONENT(ParticleSystemManager);
 
 void ParticleSystemManager::OnStart() {
-    for (engine::ParticleSystem* particles : object().GetAllInChildren<engine::ParticleSystem>()) particles->unscaled = true;
+    for (engine::ParticleSystem* particles : object().GetAllInChildren<engine::ParticleSystem>())
+        particles->unscaled = true;
 }

@@ -6,7 +6,8 @@ ENGINE_COMPONENT(UnscaledTimeAnimationManager);
 ENGINE_HANDLERS(UnscaledTimeAnimationManager, PlayAllAnimations, StopAllAnimations);
 
 void UnscaledTimeAnimationManager::OnStart() {
-    for (engine::Animation* animation : object().GetAllInChildren<engine::Animation>()) animations.emplace_back(animation);
+    for (engine::Animation* animation : object().GetAllInChildren<engine::Animation>())
+        animations.emplace_back(animation);
 }
 
 void UnscaledTimeAnimationManager::OnFrame() {

@@ -1,8 +1,8 @@
 #include "client/Scripts/Data/Requests.h"
 
 #include "client/Scripts/Data/ServerQDataManager.h"
-#include "client/Scripts/Lib/LocalizationManager.h"
 #include "client/Scripts/Lib/CommonLibrary.h"
+#include "client/Scripts/Lib/LocalizationManager.h"
 
 DataInfo::GameData& Game() {
     DataInfo::GameData* data = Data().gameData();

@@ -45,7 +45,8 @@ void CandyMoveCanvas::OnFrame() {
     const bool flying = currentTime <= timeOfTravel && timeOfTravel > 0;
     const engine::Vec2 target(targetPosition);
     const engine::Vec2 position =
-        flying ? engine::Lerp(engine::Vec2(randx, randy), target, speedCurve.Evaluate(currentTime / timeOfTravel)) : target;
+        flying ? engine::Lerp(engine::Vec2(randx, randy), target, speedCurve.Evaluate(currentTime / timeOfTravel))
+               : target;
     currentTime += DeltaTime();
     object().Need<engine::RectTransform>().SetAnchoredPosition(position);
 

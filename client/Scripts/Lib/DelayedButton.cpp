@@ -1,8 +1,8 @@
 #include "client/Scripts/Lib/DelayedButton.h"
 
+#include "client/Scripts/Data/Requests.h"
 #include "client/Scripts/Lib/Widgets.h"
 #include "engine/scene/Fields.h"
-#include "client/Scripts/Data/Requests.h"
 
 ENGINE_COMPONENT(DelayedButton, waitTime);
 

@@ -38,7 +38,8 @@ void LocalizedText::OnEnable() {
 
 void LocalizedText::UpdateText() {
     LocalizationManager& manager = *LocalizationManager::instance;
-    const std::string language = world().settings().GetText(LocalizationManager::kLanguageSetting, manager.currentLanguage);
+    const std::string language =
+        world().settings().GetText(LocalizationManager::kLanguageSetting, manager.currentLanguage);
     if (!text) text = &object().Need<engine::Label>();
     if (!key.empty()) {
         if (std::string value = manager.GetLocalizedValue(key); !value.empty()) text->text = std::move(value);

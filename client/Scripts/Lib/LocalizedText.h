@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "client/Scripts/Lib/LocalizationManager.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/Component.h"
-#include "client/Scripts/Lib/LocalizationManager.h"
 
 namespace engine {
 struct Font;
@@ -14,8 +14,8 @@ class Label;
 // Gives a label the text of a key and the font of the current language, each time it is shown.
 class LocalizedText : public engine::Component, public Localizable {
 public:
-    std::string key;      // Empty leaves the label's text alone.
-    bool sticky = false;  // Keeps the label's own font.
+    std::string key;                     // Empty leaves the label's text alone.
+    bool sticky = false;                 // Keeps the label's own font.
     engine::Handle<engine::Label> text;  // The object's own label when not set.
 
     void UpdateText() override;

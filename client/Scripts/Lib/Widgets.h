@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "client/Scripts/Lib/AudioManager.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "client/Scripts/Lib/AudioManager.h"
 
 // The small things that every screen does to its widgets.
 

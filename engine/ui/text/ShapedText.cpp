@@ -15,7 +15,6 @@ namespace {
 
 // Letters are drawn bolder than the fonts make them, so they need a little more air.
 constexpr float kTracking = 0.015f;
-constexpr char32_t kFirstTallCharacter = 0x0900;
 
 // A stretch of UTF-16 units in one typeface and script.
 struct Run {
@@ -175,7 +174,7 @@ ShapedText::ShapedText(std::string_view text, std::span<const std::string> famil
             pen = raw[next].end;
             const UChar32 character = units.char32At(raw[next].cluster);
             if (u_isWhitespace(character)) continue;
-            tall_ |= static_cast<char32_t>(character) >= kFirstTallCharacter && u_isalpha(character);
+            tall_ |= u_isalpha(character) && ScriptOf(character) != USCRIPT_LATIN;
             glyphs_.push_back(raw[next].glyph);
             inkEnd = pen;
         }
