@@ -8,19 +8,24 @@ namespace {
 // The time over which a stretched particle's heading is measured.
 constexpr float kHeadingSeconds = 0.02f;
 
-// Evenly among the directions within `degrees` of straight up.
-Vec3 DirectionWithin(float degrees, Random& random) {
-    const float height = random.Range(std::cos(degrees * kDegToRad), 1);
-    const float around = random.Range(0, 2 * kPi);
+// Steps that spread successive points evenly over a square. Random ones would leave a small burst lopsided.
+const Vec2 kEvenSteps{0.7548777f, 0.618034f};
+constexpr int kEvenPeriod = 4096;
+
+// Maps a point of the unit square evenly onto the directions within `degrees` of straight up.
+Vec3 DirectionWithin(float degrees, Vec2 square) {
+    const float height = Lerp(std::cos(degrees * kDegToRad), 1, square.x);
+    const float around = square.y * 2 * kPi;
     const float width = std::sqrt(std::max(1 - height * height, 0.f));
     return {width * std::cos(around), height, width * std::sin(around)};
 }
 
 // A starting point and a direction.
-Ray Launch(const Emitter& emitter, Random& random) {
-    const Vec3 any = DirectionWithin(180, random);
+Ray Launch(const Emitter& emitter, unsigned serial, Random& random) {
+    const Vec2 square = glm::fract(kEvenSteps * static_cast<float>(serial % kEvenPeriod));
+    const Vec3 any = DirectionWithin(180, square);
     const Vec3 level = Normalized(Vec3(any.x, 0, any.z));
-    const Vec3 upward = DirectionWithin(emitter.spread, random);
+    const Vec3 upward = DirectionWithin(emitter.spread, square);
     const Vec3 unit{random.Unit(), random.Unit(), random.Unit()};
     switch (emitter.shape) {
         case Emitter::Shape::Sphere: return {any * emitter.radius * std::cbrt(unit.x), any};
@@ -42,16 +47,16 @@ Vec3 PositionAt(const Particle& particle, const Emitter& emitter, const Particle
 
 }  // namespace
 
-Particle::Particle(const Emitter& emitter, double birth, const Frame& frame, Random& random)
+Particle::Particle(const Emitter& emitter, unsigned serial, double birth, const Frame& frame, Random& random)
     : birth(birth),
       birthFrame(frame),
       life(emitter.life.Draw(random)),
       size(emitter.size.Draw(random)),
       angle(emitter.angle.Draw(random)),
       spin(emitter.spin.Draw(random)),
-      axis(DirectionWithin(180, random)),
+      axis(DirectionWithin(180, {random.Unit(), random.Unit()})),
       color(emitter.colors.empty() ? kWhite : emitter.colors[random.Index(emitter.colors.size())]) {
-    const Ray launch = Launch(emitter, random);
+    const Ray launch = Launch(emitter, serial, random);
     start = launch.origin;
     velocity = launch.direction * emitter.speed.Draw(random);
 }

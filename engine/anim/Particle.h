@@ -16,7 +16,8 @@ struct Particle {
         float scale;
     };
 
-    Particle(const Emitter& emitter, double birth, const Frame& frame, Random& random);
+    // `serial` counts the emitter's particles.
+    Particle(const Emitter& emitter, unsigned serial, double birth, const Frame& frame, Random& random);
 
     void Draw(const Emitter& emitter, double now, const Frame& current, Color tint, DrawList& list) const;
 

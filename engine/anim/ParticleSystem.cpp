@@ -19,7 +19,10 @@ ENGINE_HANDLERS(ParticleSystem, Play, Stop);
 
 void ParticleSystem::Play() {
     flows_.resize(emitters.size());
-    for (Flow& flow : flows_) flow.started = false;
+    for (Flow& flow : flows_) {
+ flow.started = false;
+ flow.serial = static_cast<unsigned>(random_.Bits());
+}
     startTime_ = now_;
     emitting_ = played_ = true;
 }
@@ -84,13 +87,13 @@ bool ParticleSystem::Emit(const Emitter& emitter, Flow& flow, const Particle::Fr
     const double begin = startTime_ + emitter.delay;
     if (now_ < begin) return true;
     if (!std::exchange(flow.started, true)) {
-        for (int i = 0; i < emitter.burst; ++i) flow.particles.emplace_back(emitter, begin, frame, random_);
+        for (int i = 0; i < emitter.burst; ++i) flow.particles.emplace_back(emitter, flow.serial++, begin, frame, random_);
         flow.next = emitter.prewarm ? begin - emitter.life.high : begin;
     }
     if (emitter.rate <= 0) return false;
     const auto open = [&] { return emitter.duration <= 0 || flow.next < begin + emitter.duration; };
     for (; flow.next <= now_ && open(); flow.next += 1.0 / emitter.rate) {
-        flow.particles.emplace_back(emitter, flow.next, frame, random_);
+        flow.particles.emplace_back(emitter, flow.serial++, flow.next, frame, random_);
     }
     return open();
 }

@@ -35,6 +35,7 @@ private:
     struct Flow {
         std::vector<Particle> particles;
         bool started = false;
+        unsigned serial = 0;
         // When the next particle of the steady rate is due.
         double next = 0;
     };

@@ -17,7 +17,7 @@ public:
     // Or the ground's height in the world. The shadow then fades as the object rises, and is gone while it is below.
     std::optional<float> ground;
 
-    BlobShadow() { color = {0.24f, 0.14f, 0.42f, 0.3f}; }
+    BlobShadow() { color = {0.22f, 0.16f, 0.55f, 0.26f}; }
 
     void Draw(DrawList& list) override;
 
