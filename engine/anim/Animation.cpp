@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/Visual.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 namespace {
@@ -38,7 +40,13 @@ void Paint(const PlainClip& clip, float time, const Object& object) {
         if (!clip.color.keys.empty()) color = clip.color.Evaluate(time);
         if (!clip.alpha.keys.empty()) color.a = clip.alpha.Evaluate(time);
     };
-    if (auto* visual = object.Get<Visual>()) paint(visual->color);
+    if (auto* group = object.Get<CanvasGroup>(); group && clip.color.keys.empty()) {
+        group->alpha = clip.alpha.Evaluate(time);
+    } else if (auto* graphic = object.Get<Graphic>()) {
+        paint(graphic->color);
+    } else if (auto* visual = object.Get<Visual>()) {
+        paint(visual->color);
+    }
 }
 
 }  // namespace

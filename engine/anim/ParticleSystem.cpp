@@ -20,9 +20,9 @@ ENGINE_HANDLERS(ParticleSystem, Play, Stop);
 void ParticleSystem::Play() {
     flows_.resize(emitters.size());
     for (Flow& flow : flows_) {
- flow.started = false;
- flow.serial = static_cast<unsigned>(random_.Bits());
-}
+        flow.started = false;
+        flow.serial = static_cast<unsigned>(random_.Bits());
+    }
     startTime_ = now_;
     emitting_ = played_ = true;
 }
@@ -87,7 +87,8 @@ bool ParticleSystem::Emit(const Emitter& emitter, Flow& flow, const Particle::Fr
     const double begin = startTime_ + emitter.delay;
     if (now_ < begin) return true;
     if (!std::exchange(flow.started, true)) {
-        for (int i = 0; i < emitter.burst; ++i) flow.particles.emplace_back(emitter, flow.serial++, begin, frame, random_);
+        for (int i = 0; i < emitter.burst; ++i)
+            flow.particles.emplace_back(emitter, flow.serial++, begin, frame, random_);
         flow.next = emitter.prewarm ? begin - emitter.life.high : begin;
     }
     if (emitter.rate <= 0) return false;

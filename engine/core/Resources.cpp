@@ -26,6 +26,7 @@ std::string Resources::Read(const std::string& file) const {
     const auto path = DiskPath(file);
     auto bytes = path ? ReadFile(*path) : std::nullopt;
     if (!bytes) throw ContentError(file + ": no such resource");
+    if (onRead_) onRead_(file);
     return std::move(*bytes);
 }
 

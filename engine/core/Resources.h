@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -55,6 +56,9 @@ public:
     // Files below this folder are seen only when mounted, although the builder leaves them on disk for the server.
     void HideOnDisk(std::string folder) { hidden_ = std::move(folder); }
 
+    // Tells the listener the name of each file that is read from disk.
+    void OnRead(std::function<void(const std::string&)> listener) { onRead_ = std::move(listener); }
+
     const std::string& directory() const { return directory_; }
 
 private:
@@ -66,6 +70,7 @@ private:
     std::string directory_;
     std::string hidden_;
     Files mounted_;
+    std::function<void(const std::string&)> onRead_;
     std::map<Key, std::shared_ptr<void>> loaded_;
 };
 

@@ -91,6 +91,12 @@ bool FilmDecoder::Advance() {
     return stream_->NextPacket(packet) && th_decode_packetin(stream_->decoder, &packet, nullptr) >= 0;
 }
 
+int FilmDecoder::CountFrames() {
+    int frames = 0;
+    for (ogg_packet packet; stream_->NextPacket(packet);) ++frames;
+    return frames;
+}
+
 std::vector<std::uint8_t> FilmDecoder::Pixels() const {
     th_ycbcr_buffer planes;
     th_decode_ycbcr_out(stream_->decoder, planes);

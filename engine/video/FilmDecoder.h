@@ -21,6 +21,8 @@ public:
 
     // Decodes the next frame. False at the end of the film, or where a damaged one breaks off.
     bool Advance();
+    // Reads to the end without decoding, and gives the number of frames passed.
+    int CountFrames();
     // The frame decoded last as RGBA, top row first.
     std::vector<std::uint8_t> Pixels() const;
 

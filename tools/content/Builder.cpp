@@ -21,7 +21,7 @@ Builder::Builder(BuildOptions options)
     : options_(std::move(options)), workspace_(options_.source_dir, options_.out_dir), cache_(options_.cache_dir) {}
 
 BuildReport Builder::Run(const std::vector<Step>& steps) {
-    for (const Phase phase : {Phase::kAssets, Phase::kScenes, Phase::kBundles}) {
+    for (const Phase phase : {Phase::kAssets, Phase::kFilms, Phase::kScenes, Phase::kBundles}) {
         std::vector<Task> tasks = Plan(steps, phase);
         std::atomic<size_t> next = 0;
         std::vector<std::jthread> workers;

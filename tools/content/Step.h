@@ -10,7 +10,7 @@ class JobContext;
 class Workspace;
 
 // A phase starts when the one before it has finished, so its jobs can read what was built there.
-enum class Phase { kAssets, kScenes, kBundles };
+enum class Phase { kAssets, kFilms, kScenes, kBundles };
 
 // One piece of work. It reads and writes only through its context, which is how the builder learns what it depends on.
 // Jobs run at the same time on several threads. A job reports a fault in the content by throwing.
