@@ -57,7 +57,8 @@ void ShadeCreases(std::vector<Piece>& pieces, float reach) {
             for (const Piece* other : near) {
                 room = std::min(room, other->shape.distance(vertex.position + vertex.normal * reach));
             }
-            if (!vertex.glows) vertex.color *= glm::mix(kCreaseTint, Vec4{1}, engine::Clamp01(room / reach / 2 + 0.5f));
+            const float crease = std::max(vertex.crease, (1 - room / reach) / 2);
+ if (!vertex.glows) vertex.color *= glm::mix(Vec4{1}, kCreaseTint, engine::Clamp01(crease));
         });
     }
 }

@@ -24,6 +24,7 @@ Vertex Mix(const Vertex& from, const Vertex& to, float t) {
     mixed.normal = Direction(glm::mix(from.normal, to.normal, t), from.normal);
     mixed.sweep = glm::mix(from.sweep, to.sweep, t);
     mixed.color = glm::mix(from.color, to.color, t);
+    mixed.crease = glm::mix(from.crease, to.crease, t);
     return mixed;
 }
 

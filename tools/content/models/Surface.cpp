@@ -51,8 +51,8 @@ void Surface::Drape(Mesh& flat, Vec3 outward, float layer, float tolerance) cons
     const Vec3 size = bounds_.Size();
     const float radius = (size.x + size.y + size.z) / 6;
     const float gap = std::max(radius * kLayerGap, tolerance / 2);
-    // An edge of this length sags by one gap below the curve between its ends.
-    flat.Subdivide(std::sqrt(8 * radius * gap));
+    // The middle of a triangle with such edges sags by less than a gap below the curve through its corners.
+    flat.Subdivide(std::sqrt(5 * radius * gap));
     flat.ForEachVertex([&](Vertex& vertex) {
         const Vertex landing = Land(vertex.position, outward);
         vertex.position = landing.position + landing.normal * gap * (1 + layer);
