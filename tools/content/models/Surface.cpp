@@ -50,7 +50,7 @@ Vertex Surface::Land(Vec3 point, Vec3 outward) const {
 void Surface::Drape(Mesh& flat, Vec3 outward, float layer, float tolerance) const {
     const Vec3 size = bounds_.Size();
     const float radius = (size.x + size.y + size.z) / 6;
-    const float gap = std::max(radius * kLayerGap, tolerance / 2);
+    const float gap = std::max(radius * kLayerGap, tolerance / 5);
     // The middle of a triangle with such edges sags by less than a gap below the curve through its corners.
     flat.Subdivide(std::sqrt(5 * radius * gap));
     flat.ForEachVertex([&](Vertex& vertex) {
