@@ -58,7 +58,7 @@ void ShadeCreases(std::vector<Piece>& pieces, float reach) {
                 room = std::min(room, other->shape.distance(vertex.position + vertex.normal * reach));
             }
             const float crease = std::max(vertex.crease, (1 - room / reach) / 2);
- if (!vertex.glows) vertex.color *= glm::mix(Vec4{1}, kCreaseTint, engine::Clamp01(crease));
+            if (!vertex.glows) vertex.color *= glm::mix(Vec4{1}, kCreaseTint, engine::Clamp01(crease));
         });
     }
 }

@@ -18,9 +18,9 @@ using engine::Vec4;
 struct Vertex {
     Vec3 position{0};
     Vec3 normal{0, 1, 0};
-    Vec2 sweep{0};    // How far around and along its shape the vertex lies, each from 0 to 1.
-    Vec4 color{1};    // As it appears on screen.
-    int binding = 0;  // Which bones move it; see Rig.
+    Vec2 sweep{0};     // How far around and along its shape the vertex lies, each from 0 to 1.
+    Vec4 color{1};     // As it appears on screen.
+    int binding = 0;   // Which bones move it; see Rig.
     float crease = 0;  // How deep in a fold it lies, from 0 to 1.
     bool glows = false;
 };

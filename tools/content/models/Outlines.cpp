@@ -118,10 +118,11 @@ Shape Star(const Spec& size, const Spec& entry, float tolerance) {
 Shape Heart(const Spec& size, const Spec& entry, float tolerance) {
     const float radius = ReadSizes(size, 1, 1).x;
     // The right half from the tip to the notch, with a point more at each end that steers the curve there.
-const Polygon half{{-0.4f, -1}, {0, -0.86f}, {0.66f, -0.34f}, {0.99f, 0.25f}, {0.86f, 0.7f}, {0.45f, 0.86f}, {0, 0.56f}, {-0.2f, 0.2f}};
-std::vector<Vec4> side;
-for (const Vec2 point : half) side.emplace_back(point, 0, 0);
-side = Spline(side, ToleranceFor(entry, tolerance) / radius);
+    const Polygon half{{-0.4f, -1},   {0, -0.86f},    {0.66f, -0.34f}, {0.99f, 0.25f},
+                       {0.86f, 0.7f}, {0.45f, 0.86f}, {0, 0.56f},      {-0.2f, 0.2f}};
+    std::vector<Vec4> side;
+    for (const Vec2 point : half) side.emplace_back(point, 0, 0);
+    side = Spline(side, ToleranceFor(entry, tolerance) / radius);
     Polygon polygon;
     for (const Vec4& point : side) polygon.push_back(Vec2{point} * radius);
     for (size_t i = side.size() - 2; i > 0; --i) polygon.push_back(Vec2{-side[i].x, side[i].y} * radius);
