@@ -13,7 +13,8 @@ namespace {
 using testing::HasSubstr;
 
 std::vector<Drawing> Draw(const std::string& symbols) {
-    const SpriteKit kit{ParseYaml(R"({red: [a, "#ff0000", b, c], blue: [a, "#0000ff", b, c]})", "palette"), "<svg></svg>"};
+    const SpriteKit kit{ParseYaml(R"({red: [a, "#ff0000", b, c], blue: [a, "#0000ff", b, c]})", "palette"),
+                        "<svg></svg>"};
     return DrawSpriteSheet("<svg data-density=\"2\">\n" + symbols + "</svg>", "art.svg", kit);
 }
 

@@ -34,7 +34,8 @@ TEST_F(SmallAnimations, AScaleInEasesAndLandsEvenWithNoDuration) {
 }
 
 TEST_F(SmallAnimations, ABlinkDipsAndComesBack) {
-    const engine::Label& label = Make(R"({"name": "A", "rect": {}, "Label": {}, "AnimBlink": {}})")->Need<engine::Label>();
+    const engine::Label& label =
+        Make(R"({"name": "A", "rect": {}, "Label": {}, "AnimBlink": {}})")->Need<engine::Label>();
     for (const auto& [seconds, alpha] : {std::pair(0.25f, 0.76f), {0.15f, 0.39f}, {0.7f, 0.93f}}) {
         Wait(seconds);
         EXPECT_NEAR(label.color.a, alpha, 0.03f);
@@ -57,7 +58,8 @@ TEST_F(SmallAnimations, ElementsFitATabletWithANotch) {
     const engine::Object* canvas = Make(R"({"name": "C", "Canvas": {}, "children": [
         {"name": "Safe", "rect": {"anchor": "stretch"}, "SafeAreaAdjust": {}, "TabletResize": {}}]})");
     Frames(1);
-    EXPECT_TRUE(engine::Near({canvas->Child("Safe")->Need<engine::RectTransform>().Size(), 0}, {1920, 2560 * 0.93f, 0}));
+    EXPECT_TRUE(
+        engine::Near({canvas->Child("Safe")->Need<engine::RectTransform>().Size(), 0}, {1920, 2560 * 0.93f, 0}));
     EXPECT_EQ(canvas->Child("Safe")->LocalScale(), engine::Vec3(0.84f, 0.84f, 1));
 }
 

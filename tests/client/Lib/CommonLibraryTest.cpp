@@ -11,8 +11,9 @@
 namespace {
 
 TEST(CompactNumbers, AreCutToOneDecimal) {
-    const std::pair<int, const char*> cases[] = {{-5, "-5"},         {999, "999"},      {1000, "1.0a"},   {12345, "12.3a"},
-                                                 {999999, "999.9a"}, {1000000, "1.0b"}, {INT_MAX, "2.1c"}};
+    const std::pair<int, const char*> cases[] = {{-5, "-5"},       {999, "999"},       {1000, "1.0a"},
+                                                 {12345, "12.3a"}, {999999, "999.9a"}, {1000000, "1.0b"},
+                                                 {INT_MAX, "2.1c"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(CommonLibrary::FormatNumberABC(number), text);
 }
 

@@ -58,7 +58,7 @@ TEST_F(CanvasTest, ScalingDecidesTheSizeInReferenceUnits) {
         Object* canvas = MakeCanvas(R"({"name": "Corner", "rect": {"anchor": "top-right", "size": 0}})",
                                     fmt::format(R"({{"scaling": "{}"}})", each.scaling));
         Resize(each.width, each.height);
-        EXPECT_TRUE(Near(Size("Canvas"), each.size, 0.01f)) << each.scaling;
+        EXPECT_TRUE(Near(Size("Canvas(Clone)"), each.size, 0.01f)) << each.scaling;
         EXPECT_TRUE(Near(world.Need("Corner")->Position(), {world.screen().Size(), 0}, 0.01f)) << each.scaling;
         canvas->SetActive(false);
     }

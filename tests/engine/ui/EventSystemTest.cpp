@@ -36,7 +36,8 @@ protected:
 };
 
 TEST_F(EventSystemTest, TheTopmostElementThatTakesATouchGetsIt) {
-    Make(R"({"name": "High", "Canvas": {"order": 1}, "children": [{"name": "Over", "rect": {"at": [90, 0]}, "Button": {}}]})");
+    Make(
+        R"({"name": "High", "Canvas": {"order": 1}, "children": [{"name": "Over", "rect": {"at": [90, 0]}, "Button": {}}]})");
     Make(R"({"name": "Low", "Canvas": {}, "children": [
         {"name": "Panel", "rect": {"size": 1000}, "Image": {"blocks": true}},
         {"name": "Outer", "CanvasGroup": {}, "children": [

@@ -11,8 +11,9 @@ namespace {
 const Font kFont{{"No Such Family", "Quicksand", "Noto Sans Thai", "Noto Sans Devanagari", "Noto Sans CJK SC"}};
 
 TEST(Text, EveryScriptFindsItsGlyphsAndFitsItsBox) {
-    for (const char* text : {"Donaudampfschifffahrtsgesellschaft", "Những viên đường ngọt ngào", "달콤한 각설탕을 모아 보세요",
-                             "あまい角砂糖を集めて、島を育てよう。", "เก็บน้ำตาลก้อนแสนหวานเพื่อพัฒนาเกาะ", "मीठी शक्कर इकट्ठा करके द्वीप बढ़ाइए"}) {
+    for (const char* text :
+         {"Donaudampfschifffahrtsgesellschaft", "Những viên đường ngọt ngào", "달콤한 각설탕을 모아 보세요",
+          "あまい角砂糖を集めて、島を育てよう。", "เก็บน้ำตาลก้อนแสนหวานเพื่อพัฒนาเกาะ", "मीठी शक्कर इकट्ठा करके द्वीप बढ़ाइए"}) {
         TextBlock block;
         block.Set(text, kFont, {.box = {300, 120}, .size = 60});
         EXPECT_LT(block.size(), 60) << text;
@@ -33,7 +34,7 @@ TEST(Text, LinesBreakWhereTheLanguageAllows) {
         size_t lines;
     } cases[] = {
         {"one two three", 100, 1}, {"one two three", 0, 3}, {"one\n\ntwo", 100, 3}, {"각설탕을 모아", 0, 2},
-        {"方糖。", 0, 2},          {"กินข้าว", 0, 2},        {"", 100, 0},           {"\xff\xfe", 100, 1},
+        {"方糖。", 0, 2},          {"กินข้าว", 0, 2},         {"", 100, 0},           {"\xff\xfe", 100, 1},
     };
     for (const auto& each : cases) {
         EXPECT_EQ(ShapedText(each.text, kFont.families).Wrap(each.width).size(), each.lines) << each.text;

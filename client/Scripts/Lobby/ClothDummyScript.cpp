@@ -1,0 +1,54 @@
+#include "client/Scripts/Lobby/ClothDummyScript.h"
+
+#include "client/Scripts/Data/Requests.h"
+#include "client/Scripts/Lib/CommonLibrary.h"
+#include "client/Scripts/Lib/Widgets.h"
+#include "client/Scripts/Lobby/CharacterChangeManager.h"
+#include "client/Scripts/Lobby/SelectClothitem.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Button.h"
+
+ENGINE_COMPONENT(ClothDummyScript, BtnPurchase, BtnSummon, BtnUnSummon);
+ENGINE_HANDLERS(ClothDummyScript, OnClickPurchase, OnClickSummon, OnClickUnSummon);
+
+void ClothDummyScript::OnStart() {
+    if (const ClothInfo::ClothList* listed = Data().clothDict.Find(clothNo)) clothInfo = *listed;
+}
+
+SelectClothitem& ClothDummyScript::List() const { return object().parent()->Need<SelectClothitem>(); }
+
+void ClothDummyScript::OnClickPurchase() {
+    PlayClick();
+    if (FindRow(Game().clothInven, clothNo)) return;
+    if (Game().safe_userCandy() < clothInfo.Candy) return ShowPopup("UI_Shop");
+    BtnPurchase->Need<engine::Button>().SetEnabled(false);
+    Server_saveDataClothBuy();
+}
+
+// The replies go to the list, which outlives its rows.
+void ClothDummyScript::Server_saveDataClothBuy() {
+    SelectClothitem* list = &List();
+    const auto show = [list](const auto& reply) {
+        list->UpdateUIclothList(reply.cloth_no);
+        CommonLibrary::instance->TopBarRefresh(CommonLibrary::kCandy, false);
+        if (auto* summary = list->world().Find<CharacterChangeManager>()) summary->statUIRefresh();
+    };
+    QueueWrite<DataInfo::BuyClothResult>(
+        Data().url_saveDataClothBuy, {{"cloth_no", std::to_string(clothInfo.No)}},
+        {.apply = [](const auto& reply) { Book().BuyCloth(reply.cloth_no, reply.count); },
+         .show = list->WhileAlive(show),
+         .failed = WhileAlive([this] { BtnPurchase->Need<engine::Button>().SetEnabled(true); })});
+}
+
+void ClothDummyScript::Equip(bool wear) {
+    PlayClick();
+    if (!FindRow(Game().clothInven, clothNo)) return;
+    SelectClothitem* list = &List();
+    const auto show = [list, no = clothNo](const auto&) {
+        list->UpdateUIclothList(no);
+        list->SetDefaultCharacter();
+    };
+    QueueWrite<DataInfo::SetCommonResult>(
+        Data().url_saveDataClothEquip, {{"cloth_no", std::to_string(clothNo)}, {"equip", wear ? "1" : "0"}},
+        {.apply = [no = clothNo, wear](const auto&) { Book().EquipCloth(no, wear); }, .show = list->WhileAlive(show)});
+}
