@@ -47,6 +47,8 @@ struct FlatList {
     const Camera* camera = nullptr;
     // Lists of one space are drawn in rising order.
     int order = 0;
+    // How far in front of its camera it stands. Particles that are nearer than that are drawn over it.
+    float distance = 0;
     std::vector<FlatVertex> vertices;
     std::vector<FlatBatch> batches;
 };

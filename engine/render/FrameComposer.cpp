@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Visual.h"
@@ -54,8 +55,16 @@ void FrameComposer::ComposeCamera(const Camera& camera) {
     const View steady = camera.GetView();
     DrawList list{steady, GatherLighting(world_, steady)};
     list.view.position += camera.ShakeOffset();
+    DrawList overCanvases{list.view, list.lighting};
+    std::optional<float> nearestCanvas;
+    for (const FlatList& flats : flats_) {
+        if (flats.camera == &camera) nearestCanvas = std::min(flats.distance, nearestCanvas.value_or(flats.distance));
+    }
     for (Visual* visual : visuals_) {
-        if (camera.layers.Has(visual->object().layer())) visual->Draw(list);
+        if (!camera.layers.Has(visual->object().layer())) continue;
+        const bool inFront = nearestCanvas && dynamic_cast<ParticleSystem*>(visual) &&
+                             steady.ToLocal(visual->object().Position()).z < *nearestCanvas;
+        visual->Draw(inFront ? overCanvases : list);
     }
 
     painter_.BeginView(camera.sky, camera.skyTakesFog ? list.lighting.fog : kWhite);
@@ -65,6 +74,7 @@ void FrameComposer::ComposeCamera(const Camera& camera) {
         if (flats.space == FlatList::Space::Camera && flats.camera == &camera)
             ComposeFlats(flats, steady, list.lighting);
     }
+    if (nearestCanvas) painter_.Paint(overCanvases);
     if (const Color flash = camera.FlashColor(); flash.a > 0) painter_.Fill({{{0, flash}}}, kWhite);
 }
 

@@ -94,7 +94,8 @@ FlatList CanvasSystem::Paint(const Canvas& canvas) {
             if (graphic && graphic->IsLive()) graphic->Paint(painter, *element.rect);
         }
     });
-    FlatList list{canvas.camera ? FlatList::Space::Camera : FlatList::Space::Overlay, canvas.camera, canvas.order};
+    FlatList list{canvas.camera ? FlatList::Space::Camera : FlatList::Space::Overlay, canvas.camera, canvas.order,
+                  canvas.distance};
     painter.Finish(list);
     return list;
 }

@@ -1,6 +1,7 @@
 #include "client/Scripts/Data/Requests.h"
 
 #include "client/Scripts/Data/ServerQDataManager.h"
+#include "client/Scripts/Lib/AudioManager.h"
 #include "client/Scripts/Lib/CommonLibrary.h"
 #include "client/Scripts/Lib/LocalizationManager.h"
 
@@ -16,7 +17,10 @@ void Toast(const std::string& key) { CommonLibrary::instance->AlertCommon(Locali
 
 void ShowPopup(const std::string& name) { CommonLibrary::instance->UI_InfoPopUpShow(name, true); }
 
-void OpenLink(const std::string& url) { Data().world().OpenUrl(url); }
+void OpenLink(const std::string& url) {
+    PlayClick();
+    Data().world().OpenUrl(url);
+}
 
 bool CheckNetwork() {
     const bool reachable = Data().world().Get<engine::Http>().IsReachable(Data().serverInitUrl);

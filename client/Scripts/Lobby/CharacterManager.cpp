@@ -128,8 +128,7 @@ void CharacterManager::levelExpCharger(const std::string& expType) {
         ShowValues();
         ShowLevel(*stat, false);
     };
-    QueueWrite<DataInfo::SetCommonResult>(Data().url_saveDataStatusLevelUp,
-                                          {{"cost", std::to_string(price)}, {"expType", expType}},
+    QueueWrite<DataInfo::SetCommonResult>(Data().url_saveDataStatusLevelUp, {{"cost", price}, {"expType", expType}},
                                           {.apply = [=](const auto&) { Book().UpgradeStat(*stat, price); },
                                            .show = WhileAlive(show),
                                            .failed = WhileAlive([this] { available = true; })});

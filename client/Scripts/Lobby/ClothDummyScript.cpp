@@ -34,7 +34,7 @@ void ClothDummyScript::Server_saveDataClothBuy() {
         if (auto* summary = list->world().Find<CharacterChangeManager>()) summary->statUIRefresh();
     };
     QueueWrite<DataInfo::BuyClothResult>(
-        Data().url_saveDataClothBuy, {{"cloth_no", std::to_string(clothInfo.No)}},
+        Data().url_saveDataClothBuy, {{"cloth_no", clothInfo.No}},
         {.apply = [](const auto& reply) { Book().BuyCloth(reply.cloth_no, reply.count); },
          .show = list->WhileAlive(show),
          .failed = WhileAlive([this] { BtnPurchase->Need<engine::Button>().SetEnabled(true); })});
@@ -49,6 +49,6 @@ void ClothDummyScript::Equip(bool wear) {
         list->SetDefaultCharacter();
     };
     QueueWrite<DataInfo::SetCommonResult>(
-        Data().url_saveDataClothEquip, {{"cloth_no", std::to_string(clothNo)}, {"equip", wear ? "1" : "0"}},
+        Data().url_saveDataClothEquip, {{"cloth_no", clothNo}, {"equip", wear ? "1" : "0"}},
         {.apply = [no = clothNo, wear](const auto&) { Book().EquipCloth(no, wear); }, .show = list->WhileAlive(show)});
 }

@@ -44,7 +44,7 @@ void SkillDummyScript::OnClickPurchase() {
         UpdateUI();
     };
     QueueWrite<DataInfo::BuySkillLevelUpResult>(
-        Data().url_saveDataSkillLevelUp, {{"skill_no", std::to_string(skillNo)}},
+        Data().url_saveDataSkillLevelUp, {{"skill_no", skillNo}},
         {.apply = [](const auto& reply) { Book().BuySkill(reply.skill_no, reply.count); },
          .show = WhileAlive(show),
          .failed = WhileAlive(&SkillDummyScript::Reopen)});
