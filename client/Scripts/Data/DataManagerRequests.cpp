@@ -1,6 +1,7 @@
 #include "client/Scripts/Data/Deployment.h"
 #include "client/Scripts/Data/Model/Crypto.h"
 #include "client/Scripts/Data/Requests.h"
+#include "client/Scripts/Lobby/LobbyManager.h"
 #include "client/Scripts/Rewards/QuestManager.h"
 
 using namespace DataInfo;
@@ -78,5 +79,8 @@ void DataManager::AchievementListUpdate() {
             QuestManager::instance->UpdateAchievementProgress(category, reached.currentCount, reached.achievementId);
         }
     };
-    QueueWrite<SetCommonResult>(url_setAchievementListUpdate, form, {.apply = setProgress});
+    const auto lightBadge = [](const SetCommonResult&) {
+        if (LobbyManager* lobby = Data().world().Find<LobbyManager>()) lobby->QuestCompleteCheck();
+    };
+    QueueWrite<SetCommonResult>(url_setAchievementListUpdate, form, {.apply = setProgress, .show = lightBadge});
 }

@@ -1,0 +1,41 @@
+#include "client/Scripts/Tutorial/FingerClickEffect.h"
+
+#include "engine/scene/Fields.h"
+#include "engine/ui/RectTransform.h"
+
+ENGINE_COMPONENT(FingerClickEffect, offset, clickMoveDistance, clickSpeed);
+
+namespace {
+
+// Less than this is only a button's own pulse.
+constexpr float kNoticeableMove = 12;
+
+}  // namespace
+
+void FingerClickEffect::SetTarget(engine::RectTransform* ui) {
+    targetUI = ui;
+    if (!targetUI || !object().IsActive()) return;
+    PositionAtTarget();
+    StartClickAnimation();
+}
+
+void FingerClickEffect::PositionAtTarget() {
+    pointedAt_ = targetUI->ScreenCenter();
+    object().SetPosition({pointedAt_ + offset, 0});
+}
+
+void FingerClickEffect::StartClickAnimation() {
+    if (clickTween) clickTween->Kill();
+    clickTween = &engine::TweenLocalMove(object(), object().LocalPosition() - engine::kUp * clickMoveDistance, clickSpeed)
+                      .Eased(engine::Ease::InOutSine)
+                      .Loops(engine::Tween::kForever, engine::LoopType::Yoyo);
+}
+
+void FingerClickEffect::OnDisable() {
+    if (clickTween) clickTween->Kill();
+}
+
+// A target in a popup that is still opening has not yet come to rest.
+void FingerClickEffect::OnFrame() {
+    if (targetUI && glm::distance(targetUI->ScreenCenter(), pointedAt_) > kNoticeableMove) SetTarget(targetUI);
+}

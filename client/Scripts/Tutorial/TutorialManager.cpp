@@ -1,0 +1,81 @@
+#include "client/Scripts/Tutorial/TutorialManager.h"
+
+#include "client/Scripts/Data/Requests.h"
+#include "client/Scripts/Data/ServerQDataManager.h"
+#include "client/Scripts/Tutorial/FingerClickEffect.h"
+#include "client/Scripts/Tutorial/TutorialMaskRaycast.h"
+#include "client/Scripts/Tutorial/TutorialSpeechBubble.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+
+ENGINE_COMPONENT(TutorialManager, canvas, radiusRatio, maskRaycast, fingerEffect, speechBubble);
+
+void TutorialManager::OnCreate() {
+    if (!engine::ClaimInstance(instance, this)) object().Destroy();
+}
+
+// A target that went with its screen would leave a veil that nothing can lift.
+void TutorialManager::OnLateFrame() {
+    if (isActiveTutorial && !targetUI) ClearTarget();
+}
+
+void TutorialManager::Advance(int step) {
+    Game().tutorial = step;
+    ServerQDataManager::instance->EnqueueReward({Data().url_tutorialUpdate, [] { return engine::Form{{"tutorial", Game().tutorial}}; }});
+}
+
+void TutorialManager::SetTarget(engine::RectTransform& ui, const std::string& message, std::optional<engine::Vec2> offset, std::optional<engine::Vec2> pivot) {
+    isActiveTutorial = true;
+    targetUI = &ui;
+
+    maskRaycast->targetUI = &ui;
+    maskRaycast->radius = radiusRatio * world().screen().Size().x;
+    maskRaycast->object().SetActive(true);
+
+    fingerEffect->object().SetActive(true);
+    fingerEffect->SetTarget(&ui);
+
+    speechBubble->object().SetActive(true);
+    if (pivot) speechBubble->SetPivot(*pivot);
+    speechBubble->SetTarget(&ui);
+    if (offset) speechBubble->SetOffset(*offset);
+    speechBubble->SetMessage(message);
+
+    // The flags from before an earlier step that is still shown are the ones to come back to.
+    RestoreGates();
+    Gate(ui.object());
+}
+
+void TutorialManager::ClearTarget() {
+    isActiveTutorial = false;
+    targetUI = nullptr;
+    maskRaycast->targetUI = nullptr;
+    maskRaycast->object().SetActive(false);
+    fingerEffect->object().SetActive(false);
+    speechBubble->object().SetActive(false);
+    RestoreGates();
+}
+
+engine::Routine TutorialManager::ForceStartTutorial(int id, engine::Handle<engine::RectTransform> target, std::string message, engine::Vec2 offset, engine::Vec2 pivot, float delay) {
+    co_await engine::Seconds(delay);
+    Game().tutorial = id;
+    if (target) SetTarget(*target, message, offset, pivot);
+}
+
+void TutorialManager::Gate(engine::Object& target) {
+    if (const engine::Canvas* gated = canvas ? canvas.Get() : target.GetInParents<engine::Canvas>()) {
+        for (engine::CanvasGroup* group : gated->object().GetAllInChildren<engine::CanvasGroup>()) {
+            previousRaycastStates.emplace_back(group, std::exchange(group->takesTouches, false));
+        }
+    }
+    engine::CanvasGroup* own = target.Get<engine::CanvasGroup>();
+    (own ? *own : target.Add<engine::CanvasGroup>()).takesTouches = true;
+}
+
+void TutorialManager::RestoreGates() {
+    for (const auto& [group, tookTouches] : std::exchange(previousRaycastStates, {})) {
+        if (group) group->takesTouches = tookTouches;
+    }
+}
