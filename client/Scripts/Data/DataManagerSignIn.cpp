@@ -1,6 +1,9 @@
 #include <algorithm>
 
 #include "client/Scripts/Data/Requests.h"
+#include "client/Scripts/Lib/AudioManager.h"
+#include "client/Scripts/Start/StartManage.h"
+#include "engine/services/AccountSignIn.h"
 
 using namespace DataInfo;
 
@@ -19,7 +22,8 @@ void DataManager::CreateMember(int login_type, OptionalText provider_id, Optiona
 }
 
 engine::Routine DataManager::Server_CreateMember(int login_type, OptionalText provider_id, OptionalText user_email) {
-    if (!CheckNetwork()) co_return;
+    const engine::Handle<StartManage> title = world().Find<StartManage>();
+    if (!CheckNetwork()) co_return title->OnSignInFailed();
     engine::Form form = VersionForm();
     form.emplace_back("login_type", login_type);
     if (provider_id) form.emplace_back("provider_id", *provider_id);
@@ -31,6 +35,7 @@ engine::Routine DataManager::Server_CreateMember(int login_type, OptionalText pr
     if (code == ResultCode::kDeleted || code == ResultCode::kBanned) {
         Toast(code == ResultCode::kDeleted ? "alert_user_deleted" : "alert_user_ban");
         WipeAccount();
+        if (login_type == kGoogleLogin) world().Get<engine::AccountSignIn>().SignOut();
         world().LoadScene("Start");
     } else if (code == ResultCode::kOk && TakeMember(*member)) {
         UserInfo::UserData& identity = userData();
@@ -38,8 +43,11 @@ engine::Routine DataManager::Server_CreateMember(int login_type, OptionalText pr
         identity.gameUserName = member->gameUserName;
         identity.server = member->server;
         EncryptSaveUserLocal();
+        AudioManager::Instance->StopBGMSound();
+        title->IntroVideoStartAction();
     } else {
         Toast("alert_servererror");
+        title->OnSignInFailed();
     }
 }
 
