@@ -9,8 +9,12 @@
 #include "client/Scripts/Lobby/CostumePreview.h"
 #include "engine/scene/Fields.h"
 
-ENGINE_COMPONENT(LobbyManager, txt_stage_level, txt_bestcore, imgStar1, imgStar2, imgStar3, clearMarks, btnNext, btnPrev, planetsTransform, effectsTransform, StageLevel, PlayStage, BtnNextPlanet, reward_popup, BtnPlay, PlayerParent, SkillLock, DailyQuestPanel, AchievementPanel, fixedPlanetRotations, animationDuration);
-ENGINE_HANDLERS(LobbyManager, BtnNextStage, BtnPrevStage, BtnStageLevel, BtnPlayStage, StageStart, NextPlanet, OnDailyQuestView, OnAchievementQuestView);
+ENGINE_COMPONENT(LobbyManager, txt_stage_level, txt_bestcore, imgStar1, imgStar2, imgStar3, clearMarks, btnNext,
+                 btnPrev, planetsTransform, effectsTransform, StageLevel, PlayStage, BtnNextPlanet, reward_popup,
+                 BtnPlay, PlayerParent, SkillLock, DailyQuestPanel, AchievementPanel, fixedPlanetRotations,
+                 animationDuration);
+ENGINE_HANDLERS(LobbyManager, BtnNextStage, BtnPrevStage, BtnStageLevel, BtnPlayStage, StageStart, NextPlanet,
+                OnDailyQuestView, OnAchievementQuestView);
 
 namespace {
 

@@ -68,7 +68,8 @@ private:
     void initStageSelectBtn();
     void StepStage(const engine::Object& button, int step);
     void AnimatePlanet(int planetIndex, int stageIndex);
-    engine::Routine EaseOutAnimation(ObjectHandle target, engine::Quat startRotation, engine::Quat targetRotation, float duration);
+    engine::Routine EaseOutAnimation(ObjectHandle target, engine::Quat startRotation, engine::Quat targetRotation,
+                                     float duration);
     void StagePopupLoad();
     static engine::Routine StageCheckAndStart();
 

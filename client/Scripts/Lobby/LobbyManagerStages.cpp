@@ -24,7 +24,9 @@ engine::Quat Blend(engine::Quat from, engine::Quat to, float fraction) {
 }  // namespace
 
 void LobbyManager::initStageSelectBtn() {
-    const auto set = [](const engine::Object& button, bool available) { SetArrow(button, button.ChildAt(kArrowChild)->Need<engine::Image>(), available); };
+    const auto set = [](const engine::Object& button, bool available) {
+        SetArrow(button, button.ChildAt(kArrowChild)->Need<engine::Image>(), available);
+    };
     set(*btnNext, stageNumInGroup < RuleBook::GetMaxStage(Game().planet));
     set(*btnPrev, stageNumInGroup > 1);
 }
@@ -42,10 +44,12 @@ void LobbyManager::StepStage(const engine::Object& button, int step) {
 void LobbyManager::AnimatePlanet(int planetIndex, int stageIndex) {
     if (std::exchange(isAnimating, true)) return;
     engine::Object* planet = planetsTransform->Child(fmt::format("P{}", planetIndex + 1));
-    planetTurn_ = Run(EaseOutAnimation(planet, planet->LocalRotation(), engine::Euler(fixedPlanetRotations.at(stageIndex - 1)), animationDuration));
+    planetTurn_ = Run(EaseOutAnimation(planet, planet->LocalRotation(),
+                                       engine::Euler(fixedPlanetRotations.at(stageIndex - 1)), animationDuration));
 }
 
-engine::Routine LobbyManager::EaseOutAnimation(ObjectHandle target, engine::Quat startRotation, engine::Quat targetRotation, float duration) {
+engine::Routine LobbyManager::EaseOutAnimation(ObjectHandle target, engine::Quat startRotation,
+                                               engine::Quat targetRotation, float duration) {
     for (float elapsed = 0; elapsed < duration;) {
         elapsed += DeltaTime();
         const float left = std::max(1 - elapsed / duration, 0.0f);
@@ -116,6 +120,8 @@ void LobbyManager::NextPlanet() {
         ShowLoading(false);
     };
     CallAfter(kPlanetJourneySeconds, [this, arrive] {
-        QueueWrite<DataInfo::SetCommonResult>(Data().url_planetMove, {}, {.apply = arrive, .show = WhileAlive(&LobbyManager::Refresh), .failed = [] { ShowLoading(false); }});
+        QueueWrite<DataInfo::SetCommonResult>(
+            Data().url_planetMove, {},
+            {.apply = arrive, .show = WhileAlive(&LobbyManager::Refresh), .failed = [] { ShowLoading(false); }});
     });
 }

@@ -39,7 +39,8 @@ void RewardBoard::GetRewardList() {
     object().DestroyChildren();
 
     const engine::Object* popup = world().Need("UI_Lobby/RewardPopup");
-    SetText(*popup, "StageTitle/title", fmt::format("STAGE {}-{}", Game().planet + 1, RuleBook::CalculateStageGroup(stage).stage));
+    SetText(*popup, "StageTitle/title",
+            fmt::format("STAGE {}-{}", Game().planet + 1, RuleBook::CalculateStageGroup(stage).stage));
     engine::Object* loading = object().parent()->parent()->Child("loading");
     loading->SetActive(true);
     SetText(*popup, "MyRank/txt_myscore", engine::FormatGrouped(std::max(Game().BestScore(stage), 0)));
@@ -47,6 +48,7 @@ void RewardBoard::GetRewardList() {
     std::vector<DataInfo::StageRewarded> steps = Data().rewardCompleteMode1Dict[stage];
     steps.resize(std::min(steps.size(), reward_title.size()));
     std::ranges::stable_partition(steps, [](const DataInfo::StageRewarded& step) { return !step.rewarded; });
-    for (const DataInfo::StageRewarded& step : steps) FillRow(*world().Instantiate(reward_list, &object()), step, reward_title[step.no]);
+    for (const DataInfo::StageRewarded& step : steps)
+        FillRow(*world().Instantiate(reward_list, &object()), step, reward_title[step.no]);
     loading->SetActive(false);
 }

@@ -6,4 +6,6 @@
 
 ENGINE_COMPONENT(rewardCandyCountTxt);
 
-void rewardCandyCountTxt::OnStart() { SetText(&object(), std::to_string(object().GetInParents<rewardList>()->reward_count)); }
+void rewardCandyCountTxt::OnStart() {
+    SetText(&object(), std::to_string(object().GetInParents<rewardList>()->reward_count));
+}

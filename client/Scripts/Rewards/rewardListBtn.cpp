@@ -26,17 +26,23 @@ void rewardListBtn::OnPointerDown(engine::PointerEvent&) {
     PressFeedback(&object());
     const rewardList& row = object().parent()->Need<rewardList>();
     const DataInfo::StageRewarded* step = FindRow(Data().rewardCompleteMode1Dict[row.stage], row.reward_idx);
-    if (!step || step->rewarded || Game().BestScore(row.stage) < row.reward_score || !std::exchange(avaliable, false)) return;
+    if (!step || step->rewarded || Game().BestScore(row.stage) < row.reward_score || !std::exchange(avaliable, false))
+        return;
 
-    const engine::Form form{{"planet", Game().planet}, {"stage", row.stage}, {"reward_idx", row.reward_idx}, {"reward_score", row.reward_score}, {"reward_count", row.reward_count}};
+    const engine::Form form{{"planet", Game().planet},
+                            {"stage", row.stage},
+                            {"reward_idx", row.reward_idx},
+                            {"reward_score", row.reward_score},
+                            {"reward_count", row.reward_count}};
     const auto book = [stage = row.stage, no = row.reward_idx](const SetCommonCountResult& reply) {
         Book().ClaimStageReward(stage, no, reply.count);
         Data().InitStageReward();
         ShowReward(Currency::kCandy, "UI_Lobby", CommonLibrary::kCandy);
     };
-    QueueWrite<SetCommonCountResult>(Data().url_saveDataRewardStage, form, {
-        .apply = book,
-        .show = WhileAlive([this](const auto&) { object().parent()->Destroy(); }),
-        .failed = WhileAlive([this] { avaliable = true; }),
-    });
+    QueueWrite<SetCommonCountResult>(Data().url_saveDataRewardStage, form,
+                                     {
+                                         .apply = book,
+                                         .show = WhileAlive([this](const auto&) { object().parent()->Destroy(); }),
+                                         .failed = WhileAlive([this] { avaliable = true; }),
+                                     });
 }

@@ -7,7 +7,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/video/VideoPlayer.h"
 
-ENGINE_COMPONENT(StartManage, EffectStart, txt_version, IntroVideo, Skip, VideoStory, CommonUI, Privacy, AutoServerSelect, BeforeServerSelect, btn_server, BeforeLogin, AfterLogin, downloadSlider, progressText);
+ENGINE_COMPONENT(StartManage, EffectStart, txt_version, IntroVideo, Skip, VideoStory, CommonUI, Privacy,
+                 AutoServerSelect, BeforeServerSelect, btn_server, BeforeLogin, AfterLogin, downloadSlider,
+                 progressText);
 ENGINE_HANDLERS(StartManage, PlayStart, ServerSelectBtn, SignGuest, SignInWithGoogle, SignInWithApple);
 
 namespace {

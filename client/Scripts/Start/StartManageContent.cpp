@@ -27,7 +27,8 @@ engine::Routine StartManage::DownloadAllDependencies() {
     const size_t totalBatches = (allKeys.size() + kBatchSize - 1) / kBatchSize;
     for (size_t currentBatch = 0; currentBatch < totalBatches; ++currentBatch) {
         const size_t first = currentBatch * kBatchSize;
-        const std::vector batch(allKeys.begin() + first, allKeys.begin() + std::min(first + kBatchSize, allKeys.size()));
+        const std::vector batch(allKeys.begin() + first,
+                                allKeys.begin() + std::min(first + kBatchSize, allKeys.size()));
         const std::function<void(float)> onProgress = [&](float ofBatch) {
             ShowProgress("title_downloading", (ofBatch + currentBatch) / totalBatches);
         };

@@ -18,14 +18,17 @@ struct Region {
     const char* code;
 };
 
-constexpr Region kRegions[] = {{"Asia", &ApiUrls::asia, "asia"}, {"America", &ApiUrls::naus, "naus"}, {"Europe", &ApiUrls::euro, "euro"}};
+constexpr Region kRegions[] = {
+    {"Asia", &ApiUrls::asia, "asia"}, {"America", &ApiUrls::naus, "naus"}, {"Europe", &ApiUrls::euro, "euro"}};
 
 constexpr float kPingTimeoutSeconds = 2;
 constexpr float kNoResponseMs = 9999;
 // A whole request takes about this many round trips, and the label shows one.
 constexpr float kRoundTrips = 3;
 
-std::string PingText(float ms) { return ms >= kNoResponseMs ? "no response" : std::to_string(std::lrint(ms / kRoundTrips)) + "ms"; }
+std::string PingText(float ms) {
+    return ms >= kNoResponseMs ? "no response" : std::to_string(std::lrint(ms / kRoundTrips)) + "ms";
+}
 
 }  // namespace
 
@@ -56,7 +59,8 @@ engine::Routine StartManage::PingServers(std::vector<ServerPingSend> servers) {
         request.url = server.url + Data().url_pingSendonlyAPIURL;
         const double sentAt = world().time().realNow;
         const auto reply = co_await Fetch<DataInfo::SetCommonResult>(request);
-        const float ms = reply && reply->success ? static_cast<float>((world().time().realNow - sentAt) * 1000) : kNoResponseMs;
+        const float ms =
+            reply && reply->success ? static_cast<float>((world().time().realNow - sentAt) * 1000) : kNoResponseMs;
         SetText(*server.obj, "ping", PingText(ms));
         if (ms < bestPing) {
             bestPing = ms;

@@ -10,7 +10,8 @@ constexpr float kProviderButtonHeight = 316;
 }  // namespace
 
 void StartManage::OnCreate() {
-    world().Get<engine::AccountSignIn>().Configure({.webClientId = Data().webClientId, .requestEmail = true, .requestIdToken = true});
+    world().Get<engine::AccountSignIn>().Configure(
+        {.webClientId = Data().webClientId, .requestEmail = true, .requestIdToken = true});
     engine::Object* provider = BeforeLogin->Child("GoogleLogin");
     provider->SetActive(true);
     provider->Need<engine::RectTransform>().SetAnchoredPosition({0, kProviderButtonHeight});
@@ -42,6 +43,7 @@ engine::Routine StartManage::SignInWithGoogle() {
         Data().CreateMember(DataInfo::kGoogleLogin, result.user->id, result.user->email);
         co_return;
     }
-    if (result.failure != Failure::None) Toast(result.failure == Failure::SignIn ? "alert_account_faillogin" : "alert_error");
+    if (result.failure != Failure::None)
+        Toast(result.failure == Failure::SignIn ? "alert_account_faillogin" : "alert_error");
     OnSignInFailed();
 }

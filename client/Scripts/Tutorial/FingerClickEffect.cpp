@@ -26,9 +26,10 @@ void FingerClickEffect::PositionAtTarget() {
 
 void FingerClickEffect::StartClickAnimation() {
     if (clickTween) clickTween->Kill();
-    clickTween = &engine::TweenLocalMove(object(), object().LocalPosition() - engine::kUp * clickMoveDistance, clickSpeed)
-                      .Eased(engine::Ease::InOutSine)
-                      .Loops(engine::Tween::kForever, engine::LoopType::Yoyo);
+    clickTween =
+        &engine::TweenLocalMove(object(), object().LocalPosition() - engine::kUp * clickMoveDistance, clickSpeed)
+             .Eased(engine::Ease::InOutSine)
+             .Loops(engine::Tween::kForever, engine::LoopType::Yoyo);
 }
 
 void FingerClickEffect::OnDisable() {

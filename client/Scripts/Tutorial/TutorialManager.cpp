@@ -23,10 +23,13 @@ void TutorialManager::OnLateFrame() {
 
 void TutorialManager::Advance(int step) {
     Game().tutorial = step;
-    ServerQDataManager::instance->EnqueueReward({Data().url_tutorialUpdate, [] { return engine::Form{{"tutorial", Game().tutorial}}; }});
+    ServerQDataManager::instance->EnqueueReward({Data().url_tutorialUpdate, [] {
+                                                     return engine::Form{{"tutorial", Game().tutorial}};
+                                                 }});
 }
 
-void TutorialManager::SetTarget(engine::RectTransform& ui, const std::string& message, std::optional<engine::Vec2> offset, std::optional<engine::Vec2> pivot) {
+void TutorialManager::SetTarget(engine::RectTransform& ui, const std::string& message,
+                                std::optional<engine::Vec2> offset, std::optional<engine::Vec2> pivot) {
     isActiveTutorial = true;
     targetUI = &ui;
 
@@ -58,7 +61,9 @@ void TutorialManager::ClearTarget() {
     RestoreGates();
 }
 
-engine::Routine TutorialManager::ForceStartTutorial(int id, engine::Handle<engine::RectTransform> target, std::string message, engine::Vec2 offset, engine::Vec2 pivot, float delay) {
+engine::Routine TutorialManager::ForceStartTutorial(int id, engine::Handle<engine::RectTransform> target,
+                                                    std::string message, engine::Vec2 offset, engine::Vec2 pivot,
+                                                    float delay) {
     co_await engine::Seconds(delay);
     Game().tutorial = id;
     if (target) SetTarget(*target, message, offset, pivot);

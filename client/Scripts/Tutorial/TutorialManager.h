@@ -25,10 +25,12 @@ public:
     // Sets the step, and queues it for the server.
     static void Advance(int step);
 
-    void SetTarget(engine::RectTransform& ui, const std::string& message, std::optional<engine::Vec2> offset = {}, std::optional<engine::Vec2> pivot = {});
+    void SetTarget(engine::RectTransform& ui, const std::string& message, std::optional<engine::Vec2> offset = {},
+                   std::optional<engine::Vec2> pivot = {});
     void ClearTarget();
     bool IsTargetSet() const { return targetUI.Get() != nullptr; }
-    engine::Routine ForceStartTutorial(int id, engine::Handle<engine::RectTransform> target, std::string message, engine::Vec2 offset, engine::Vec2 pivot, float delay);
+    engine::Routine ForceStartTutorial(int id, engine::Handle<engine::RectTransform> target, std::string message,
+                                       engine::Vec2 offset, engine::Vec2 pivot, float delay);
 
     // The canvas whose groups stop taking touches while a step is shown. Without one, it is the target's own.
     engine::Handle<engine::Canvas> canvas;

@@ -18,7 +18,9 @@ void TutorialPoint::OnFrame() {
     if (!isAwake) ShowIfDue();
 }
 
-bool TutorialPoint::IsAtOwnStep() const { return TutorialManager::instance && std::ranges::count(tutorialIds, Game().tutorial) > 0; }
+bool TutorialPoint::IsAtOwnStep() const {
+    return TutorialManager::instance && std::ranges::count(tutorialIds, Game().tutorial) > 0;
+}
 
 void TutorialPoint::ShowIfDue() {
     if (!IsAtOwnStep() || !triggeredSet.insert(Game().tutorial).second) return;
