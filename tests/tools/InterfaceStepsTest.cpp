@@ -54,8 +54,9 @@ TEST(TextStep, RefusesWhatWouldShowAsAMissingText) {
     for (const auto& each : cases) {
         const engine::TempFolder root;
         root.Write("source/fonts.yaml", "{packaged: [Quicksand], fonts: {}}");
-        root.Write("source/texts/languages.yaml", "{original: EN, complete: [DE]}");
+        root.Write("source/texts/languages.yaml", "{original: EN, unfinished: [FR], finished: [DE]}");
         root.Write("source/texts/EN/base.yaml", "yes_: Yes\nno_: No");
+        root.Write("source/texts/DE/base.yaml", "yes_: Ja\nno_: Nein");
         root.Write(std::string("source/") + each.file, each.text);
         Builder builder({root.path() + "/source", root.path() + "/out", root.path() + "/cache"});
         EXPECT_THAT(builder.Run(RegisteredSteps()).errors, testing::Contains(HasSubstr(each.error)));

@@ -38,18 +38,18 @@ Table ReadTable(JobContext& context, const std::string& language) {
     return table;
 }
 
-void CheckKeys(JobContext& context, const std::string& language, const Table& table) {
-    const Value languages = context.ReadYaml(kLanguagesFile);
-    languages.AllowKeys({"original", "complete"});
+// A language that is still being translated borrows the texts that it lacks from the original.
+void Complete(JobContext& context, const Value& languages, const std::string& language, Table& table) {
     const std::string originalLanguage = languages.At("original").AsText();
     const Table original = ReadTable(context, originalLanguage);
     for (const auto& [key, text] : table) {
         if (!original.contains(key)) text.Fail(fmt::format("{} has no key {}", originalLanguage, key));
     }
     const auto isThis = [&](const Value& listed) { return listed.AsText() == language; };
-    if (std::ranges::none_of(languages["complete"].Items(), isThis)) return;
+    const bool unfinished = std::ranges::any_of(languages["unfinished"].Items(), isThis);
     for (const auto& [key, text] : original) {
-        if (!table.contains(key)) text.Fail(fmt::format("{} lacks the key {}", language, key));
+        if (table.emplace(key, text).second && !unfinished)
+            text.Fail(fmt::format("{} lacks the key {}", language, key));
     }
 }
 
@@ -63,21 +63,28 @@ void CheckGlyphs(JobContext& context, const Table& table) {
     }
 }
 
-void BuildLanguage(JobContext& context, const std::string& language) {
-    const Table table = ReadTable(context, language);
-    CheckKeys(context, language, table);
+void BuildLanguage(JobContext& context, const Value& languages, const std::string& language) {
+    Table table = ReadTable(context, language);
+    Complete(context, languages, language, table);
     CheckGlyphs(context, table);
     Value items = Value::List();
     for (const auto& [key, text] : table) items.Items().push_back(Value::Map({{"key", key}, {"value", text.AsText()}}));
     context.Write("Localization/localization_" + language + ".json", Value::Map({{"items", items}}).ToJson());
 }
 
+void BuildLanguages(JobContext& context) {
+    const Value languages = context.ReadYaml(kLanguagesFile);
+    languages.AllowKeys({"original", "finished", "unfinished"});
+    BuildLanguage(context, languages, languages.At("original").AsText());
+    for (const char* state : {"finished", "unfinished"}) {
+        for (const Value& language : languages[state].Items()) BuildLanguage(context, languages, language.AsText());
+    }
+}
+
 std::vector<Job> Plan(const Workspace& workspace) {
     std::vector<Job> jobs;
     if (workspace.Has(Tree::kSource, kFontsFile)) jobs.push_back({kFontsFile, BuildFonts});
-    for (const std::string& language : FoldersWith(workspace, "texts", ".yaml")) {
-        jobs.push_back({"texts/" + language, [language](JobContext& context) { BuildLanguage(context, language); }});
-    }
+    if (workspace.Has(Tree::kSource, kLanguagesFile)) jobs.push_back({kLanguagesFile, BuildLanguages});
     return jobs;
 }
 

@@ -11,7 +11,8 @@
 
 ENGINE_COMPONENT(LobbyManager, txt_stage_level, txt_bestcore, imgStar1, imgStar2, imgStar3, clearMarks, btnNext,
                  btnPrev, planetsTransform, effectsTransform, StageLevel, PlayStage, BtnNextPlanet, reward_popup,
-                 BtnPlay, PlayerParent, SkillLock, DailyQuestPanel, AchievementPanel, fixedPlanetRotations,
+                 BtnPlay, PlayerParent, SkillLock, DailyQuestPanel, AchievementPanel, BeforeAccountLink,
+                 AfterAccountLink, AppleLogin, DeleteConfirmPopup1, DeleteConfirmPopup2, fixedPlanetRotations,
                  animationDuration);
 ENGINE_HANDLERS(LobbyManager, BtnNextStage, BtnPrevStage, BtnStageLevel, BtnPlayStage, StageStart, NextPlanet,
                 OnDailyQuestView, OnAchievementQuestView);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,29 @@ public:
     void StageStart();
     void NextPlanet();
 
+    // The settings screen: LobbyManagerSettings.cpp.
+    void AccountLinkUIUpdate();
+    engine::Routine AccountLinkGoogle();
+    void AccountLinkApple();
+    void LogOutPopup() {}
+    void LogOutAction() {}
+    void DeleteAccountPopup();
+    void DeleteAccountPopupAgain();
+    void DeleteAccountAction();
+    // DataManager runs these two, so that what the server has done takes effect even if the lobby has gone.
+    engine::Routine ServerAccountLink(int provider, std::string provider_id, std::optional<std::string> user_email);
+    static engine::Routine ServerAccountDelete();
+    void GetCouponInput();
+    void OnPrivacyWebLink();
+    void OnAgreeWebLink();
+    void OnRequestWebLink();
+    void SetVeilView(bool value);
+    void SetDamageView(bool value);
+    void SetMusicVolume(float volume);
+    void SetSoundVolume(float volume);
+    void SetLanguage(const std::string& code);
+    void UI_InfoPopUpShow(const std::string& name);
+
     ObjectHandle txt_stage_level, txt_bestcore;
     Images imgStar1, imgStar2, imgStar3, clearMarks;
     ObjectHandle btnNext, btnPrev;
@@ -42,6 +66,7 @@ public:
     ObjectHandle PlayerParent;
     engine::Prefab SkillLock;
     ObjectHandle DailyQuestPanel, AchievementPanel;
+    ObjectHandle BeforeAccountLink, AfterAccountLink, AppleLogin, DeleteConfirmPopup1, DeleteConfirmPopup2;
     // The Euler angles that bring each stage of a planet to the front.
     std::array<engine::Vec3, 10> fixedPlanetRotations{{{0, 0, 25},
                                                        {42.4f, 52.11f, 53.51f},
@@ -57,6 +82,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override { AccountLinkUIUpdate(); }
     void OnEnable() override;
     void OnDisable() override;
 
