@@ -47,7 +47,7 @@ void DrawList::ChooseMeshes() {
     size_t triangles = quads.size() / 2;
     for (const ModelDraw& draw : models) {
         const size_t wanted = std::ranges::count_if(kDetailShares, [&](float limit) { return draw.share < limit; });
-        levels.push_back(std::min(wanted, draw.model->levels.size() - 1));
+        levels.push_back(fullDetail ? 0 : std::min(wanted, draw.model->levels.size() - 1));
         triangles += TriangleCount(*draw.model, levels.back());
     }
     for (size_t i = 0; i < models.size(); ++i) {

@@ -79,6 +79,7 @@ struct DrawList {
 
     View view;
     Lighting lighting;
+    bool fullDetail = false;  // For models on a canvas, which are there to be looked at however small.
     std::vector<ModelDraw> models;
     std::vector<MeshDraw> meshes;
     std::vector<MatrixRows> joints;

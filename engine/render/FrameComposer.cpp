@@ -88,7 +88,7 @@ void FrameComposer::ComposeFlats(const FlatList& flats, const View& view, const 
             continue;
         }
         // Models that follow each other share a list, so that copies among them share a draw.
-        DrawList list{view, lighting};
+        DrawList list{.view = view, .lighting = lighting, .fullDetail = true};
         for (; batch != end && batch->model && batch->clip == clip; ++batch) DrawVisualsOf(*batch->model, list);
         painter_.Paint(list);
     }

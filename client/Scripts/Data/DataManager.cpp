@@ -54,11 +54,13 @@ const PlayerObjectPair* DataManager::FindPlayerObjects(int clothNo) const {
     return RowOf(LoadPlayers, &PlayerObjectPair::PlayerNo, clothNo);
 }
 
+std::string DataManager::GodAddress(int godNo) { return kGodAddress + std::to_string(godNo); }
+
 engine::Task<engine::Prefab> DataManager::LoadGodModel(int godNo) {
     if (const GodObjectPair* row = FindGodObjects(godNo); row && row->GodObejct) co_return row->GodObejct;
     // Gods stay loaded for the rest of the run, so the handle is never released.
     const engine::ContentHandle loaded =
-        co_await world().Get<engine::RemoteContent>().Load(kGodAddress + std::to_string(godNo));
+        co_await world().Get<engine::RemoteContent>().Load(GodAddress(godNo));
     if (GodObjectPair* row = FindGodObjects(godNo); row && loaded) row->GodObejct = loaded.asset;
     co_return loaded.asset;
 }

@@ -109,6 +109,8 @@ public:
     GodObjectPair* FindGodObjects(int godNo);
     const PetObjectPair* FindPetObjects(int petNo) const;
     const PlayerObjectPair* FindPlayerObjects(int clothNo) const;
+    // The key of the god's remote content.
+    static std::string GodAddress(int godNo);
     // The god's model, which its row keeps from then on; empty when it cannot be loaded. No wait once it is there.
     engine::Task<engine::Prefab> LoadGodModel(int godNo);
 

@@ -133,11 +133,14 @@ Value Expander::ExpandScene(const std::string& path) {
     return scene;
 }
 
-Value Expander::ExpandTemplate(const std::string& name) {
+std::map<std::string, Value> Expander::ExpandTemplate(const std::string& name) {
     open_.clear();
-    Value root = Instance(name, {});
-    Finish(root);
-    return root;
+    std::map<std::string, Value> family;
+    for (const Scope& scope : Repetitions(Source(name), {})) {
+        const std::string number = scope.empty() ? "" : scope.at("i").AsText();
+        Finish(family[name + number] = Instance(name, {}, scope));
+    }
+    return family;
 }
 
 bool Expander::HasParameters(const std::string& name) { return Source(name).Has("params"); }
@@ -147,9 +150,8 @@ const Value& Expander::Source(const std::string& name) {
     return sources_[name];
 }
 
-Value Expander::Instance(const std::string& name, const Value& arguments) {
+Value Expander::Instance(const std::string& name, const Value& arguments, Scope scope) {
     const Value& source = Source(name);
-    Scope scope;
     for (const auto& [parameter, fallback] : source["params"].Members()) {
         scope[parameter] = arguments[parameter].IsNull() ? Substitute(fallback, scope) : arguments[parameter];
     }

@@ -17,8 +17,8 @@ public:
     explicit Expander(JobContext& context) : context_(context) {}
 
     engine::Value ExpandScene(const std::string& path);
-    // With the defaults of its parameters.
-    engine::Value ExpandTemplate(const std::string& name);
+    // With the defaults of its parameters. A source with `each` gives a family, numbered from 0; any other gives one.
+    std::map<std::string, engine::Value> ExpandTemplate(const std::string& name);
 
     bool HasParameters(const std::string& name);
     // Whether anything expanded so far started from this template.
@@ -29,7 +29,7 @@ private:
     using Scope = std::map<std::string, Value, std::less<>>;
 
     const Value& Source(const std::string& name);
-    Value Instance(const std::string& name, const Value& arguments);
+    Value Instance(const std::string& name, const Value& arguments, Scope scope = {});
     std::vector<Value> ExpandList(const Value& objects, const Scope& scope);
     Value ExpandObject(const Value& source, const Scope& scope);
 

@@ -61,16 +61,19 @@ Sources Expand(JobContext& context) {
     for (const std::string& path : context.List("scenes", ".yaml")) {
         errors.Collect([&] { sources.scenes[path] = expander.ExpandScene(path); });
     }
-    const std::vector<std::string> names = TemplateNames(context);
-    for (const std::string& name : names) {
+    std::vector<std::string> names;
+    for (const std::string& name : TemplateNames(context)) {
         // One with parameters need not make sense without arguments.
         (expander.HasParameters(name) ? ofBuildingBlocks : errors).Collect([&] {
-            sources.templates[name] = expander.ExpandTemplate(name);
+            for (auto& [member, root] : expander.ExpandTemplate(name)) {
+                sources.templates[member] = std::move(root);
+                if (!expander.HasParameters(name)) names.push_back(member);
+            }
         });
     }
     errors.ThrowIfAny();
     for (const std::string& name : names) {
-        if (!expander.IsUsed(name) && !expander.HasParameters(name)) sources.standalone.push_back(name);
+        if (!expander.IsUsed(name)) sources.standalone.push_back(name);
     }
     return sources;
 }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+// Turns a model on show about the vertical while a finger that came down on its collider moves sideways.
+class PetDrag3Dshow : public engine::Component {
+public:
+    float rotationSpeed = 8;
+
+private:
+    void OnFrame() override;
+    bool IsUnder(engine::Vec2 screenPoint) const;
+
+    engine::Vec2 lastTouchPosition{0};
+    bool isDragging = false;
+};

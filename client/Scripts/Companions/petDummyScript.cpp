@@ -1,0 +1,135 @@
+#include "client/Scripts/Companions/petDummyScript.h"
+
+#include "client/Scripts/Companions/CompanionCard.h"
+#include "client/Scripts/Companions/PetBehavior.h"
+#include "client/Scripts/Companions/PetManager.h"
+#include "client/Scripts/Companions/SelectPetitem.h"
+#include "client/Scripts/Data/Requests.h"
+#include "client/Scripts/Lib/CommonLibrary.h"
+#include "client/Scripts/Lib/Widgets.h"
+#include "engine/core/Format.h"
+#include "engine/scene/Fields.h"
+
+namespace {
+
+using DataInfo::BuyPetResult;
+
+constexpr int kTutorialStep = 18;
+constexpr int kMaxLevel = 10;
+constexpr float kFigureDrop = 100;
+constexpr float kFigureScale = 350;
+
+void ShowLevel(const engine::Object& panel, int level) {
+    const float wait = std::max(0.1f, std::nearbyint(PetBehavior::PickupWait(level) * 10) / 10);
+    SetText(panel, "txt_level", "Lv. " + std::to_string(level));
+    SetText(panel, "txt_detail", Localized("title_pet_waittime") + " " + engine::FormatGeneral(wait) + "s");
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(petDummyScript, BtnPurchase, BtnSummon, BtnUnSummon, BtnLevelup);
+ENGINE_HANDLERS(petDummyScript, OnClickPurchase, OnClickLevelup, OnClickSummon, OnClickUnSummon, UI_InfoPopUpShow);
+
+void petDummyScript::OnStart() {
+    petInfo = *Data().petDict.Find(petNo);
+    grid_ = object().GetInParents<SelectPetitem>();
+    // The card lies in the content of the viewport of the list of the screen.
+    PopupUpgrade = object().parent()->parent()->parent()->parent()->Child("Upgrade");
+    UpgradeButton = &PopupUpgrade->Child("BtnUpgrade")->Need<engine::Button>();
+    object().Child("img_pet_type")->SetActive(petInfo.Type == PetInfo::kRareType);
+    if (petNo == 0) AnchorTutorial(object(), kTutorialStep, {350, 200}, {0, 0.5f});
+}
+
+void petDummyScript::UI_InfoPopUpShow(const std::string& name) { ShowPopup(name); }
+
+int petDummyScript::Level() const { return Data().expToLevelingPet(FindRow(Game().petInven, petNo)->exp); }
+
+void petDummyScript::OnClickPurchase() {
+    PlayClick();
+    if (FindRow(Game().petInven, petNo) || !HasCandyOrOpenShop(petInfo.Candy)) return;
+    BtnPurchase->Need<engine::Button>().SetEnabled(false);
+    QueueWrite<BuyPetResult>(Data().url_saveDataPetBuy, {{"pet_no", std::to_string(petNo)}}, {
+        .apply = [](const BuyPetResult& reply) {
+            Book().BuyPet(reply.pet_no, reply.count);
+            RefreshTopBar(CommonLibrary::kAllCounters);
+        },
+        .show = [grid = grid_](const BuyPetResult& reply) {
+            if (grid) grid->UpdateUIpetList(reply.pet_no);
+        },
+    });
+}
+
+void petDummyScript::OnClickSummon() {
+    PlayClick();
+    const DataInfo::PetInven* row = FindRow(Game().petInven, petNo);
+    if (!row) return;
+    HasRoomToEquip(Game().petInven, *row, RuleBook::kMaxEquippedPets) ? SendEquip(true) : Toast("alert_pet_equipcount");
+}
+
+void petDummyScript::OnClickUnSummon() {
+    PlayClick();
+    if (FindRow(Game().petInven, petNo)) SendEquip(false);
+}
+
+void petDummyScript::SendEquip(bool equip) {
+    const engine::Form form{{"pet_no", std::to_string(petNo)}, {"equip", equip ? "1" : "0"}};
+    QueueWrite<DataInfo::SetCommonResult>(Data().url_saveDataPetEquip, form, {
+        .apply = [no = petNo, equip](const auto&) { Book().EquipPet(no, equip); },
+        .show = [grid = grid_, no = petNo](const auto&) {
+            if (grid) grid->UpdateUIpetList(no);
+        },
+    });
+}
+
+void petDummyScript::OnClickLevelup() {
+    PressFeedback(BtnLevelup.Get());
+    if (!FindRow(Game().petInven, petNo)) return;
+    engine::Object* holder = PopupUpgrade->Child("PetObject");
+    holder->DestroyChildren();
+    PlacePetFigure(Data().FindPetObjects(petNo)->PetUI, *holder, kFigureDrop, kFigureScale);
+    grid_->petInPopup = petNo;
+    PetInfoUIupdate();
+    PopupUpgrade->SetActive(true);
+}
+
+void petDummyScript::PetInfoUIupdate() {
+    const int level = Level();
+    const bool atTop = level >= kMaxLevel;
+    SetText(*PopupUpgrade, "txt_title", Localized("pet_name_no_" + std::to_string(petNo)));
+    SetText(*PopupUpgrade, "txt_curlevel", "Lv. " + std::to_string(level));
+    SetText(*PopupUpgrade, "BtnUpgrade/btn_upgrade/txt_cubecount", std::to_string(Data().GetPetExpForNextLevel(level)));
+    ShowLevel(*PopupUpgrade->Child("LevelPrev"), level);
+    ShowLevel(*PopupUpgrade->Child("LevelNext"), level + 1);
+    PopupUpgrade->Child("LevelNext")->SetActive(!atTop);
+    PopupUpgrade->Child("BtnUpgrade")->SetActive(!atTop);
+    PopupUpgrade->Child("txt_maxlevel")->SetActive(atTop);
+    UpgradeButton->onClick.ClearListeners();
+    UpgradeButton->onClick.Add(WhileAlive(&petDummyScript::OnUpgradeButtonClick));
+}
+
+void petDummyScript::OnUpgradeButtonClick() {
+    PressFeedback(&UpgradeButton->object());
+    if (HasSugarOrOpenShop(Data().GetPetExpForNextLevel(Level()))) Server_saveDataPetUpgrade();
+}
+
+void petDummyScript::Server_saveDataPetUpgrade() {
+    UpgradeButton->onClick.ClearListeners();
+    QueueWrite<BuyPetResult>(Data().url_saveDataPetLevelUp, {{"pet_no", std::to_string(petNo)}}, {
+        .apply = [no = petNo](const BuyPetResult& reply) {
+            Book().LevelUpPet(no, reply.count);
+            RefreshTopBar(CommonLibrary::kSugar);
+        },
+        .show = [grid = grid_, no = petNo](const auto&) {
+            // By now the popup may belong to another pet, and the grid may have been rebuilt.
+            petDummyScript* card = grid && grid->petInPopup == no ? grid->CardOf(no) : nullptr;
+            if (card) card->ShowLevelGained();
+        },
+    });
+}
+
+void petDummyScript::ShowLevelGained() {
+    if (!PopupUpgrade || !PopupUpgrade->IsActive()) return;
+    PetInfoUIupdate();
+    if (auto* petManager = world().Find<PetManager>()) petManager->ShowEffectLevelUp();
+    AudioManager::Instance->Play2DSound(AudioManager::Instance->UI_Levelup);
+}
