@@ -4,13 +4,6 @@
 
 // What a god's page and a pet's card have in common.
 
-// Switches "Owned", "Active" and the four buttons.
-void ShowOwnership(const engine::Object& card, bool owned, bool equipped);
-
-// Whether the player has that much. If not, the shop for it opens.
-bool HasCandyOrOpenShop(int price);
-bool HasSugarOrOpenShop(int price);
-
 void RefreshTopBar(int counters);
 
 // Gives the card's equip button the tutorial's anchor for that step.

@@ -108,7 +108,8 @@ auto GodDummyScript::OnCurrentPage(Change change) {
 
 void GodDummyScript::OnClickPurchase() {
     PlayClick();
-    if (Game().FindGod(godNo) || !HasCandyOrOpenShop(godInfo.Candy)) return;
+    if (Game().FindGod(godNo)) return;
+    if (Game().safe_userCandy() < godInfo.Candy) return ShowPopup("UI_Shop");
     BtnPurchase->Need<engine::Button>().SetEnabled(false);
     QueueWrite<BuyGodResult>(Data().url_saveDataGodBuy, {{"god_no", std::to_string(godNo)}}, {
         .apply = [](const BuyGodResult& reply) {
@@ -126,8 +127,9 @@ void GodDummyScript::OnClickLevelup() {
     Bounce(BtnLevelup.Get());
     const auto row = Game().FindGod(godNo);
     if (!row) return;
-    if (!HasSugarOrOpenShop(Data().GetGodExpForNextLevel(Data().expToLevelingGod(row->exp, godNo), godNo))) {
-        return PlayClick();
+    if (Game().safe_userSugar() < Data().GetGodExpForNextLevel(Data().expToLevelingGod(row->exp, godNo), godNo)) {
+ PlayClick();
+ return ShowPopup("UI_Shop_Cube");
     }
     AudioManager::Instance->Play2DSound(AudioManager::Instance->UI_Levelup);
     QueueWrite<BuyGodResult>(Data().url_saveDataGodLevelUp, {{"god_no", std::to_string(godNo)}}, {

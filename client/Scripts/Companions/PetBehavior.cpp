@@ -1,8 +1,6 @@
 #include "client/Scripts/Companions/PetBehavior.h"
 
 #include "client/Scripts/Data/Requests.h"
-#include "client/Scripts/Stage/AddScore.h"
-#include "client/Scripts/Stage/gameManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Fields.h"
@@ -29,8 +27,6 @@ void PetBehavior::OnStart() {
 }
 
 void PetBehavior::OnFrame() {
-    const bool hidden = gameManager::instance && gameManager::instance->isRotateCubeAnimation;
-    for (const auto& renderer : renderers_) renderer->SetEnabled(!hidden);
     if (isCollecting || !character) return;
 
     if (!targetCube || engine::Distance(targetCube->Position(), character->Position()) > detectionRadius) {
@@ -71,7 +67,8 @@ void PetBehavior::OnTriggerStay(engine::Object& other) {
 }
 
 void PetBehavior::Collect(engine::Object& cube) {
-    if (CollectCube(cube)) world().Instantiate(effectPrefab, cube.Position());
+    cube.Destroy();
+    world().Instantiate(effectPrefab, cube.Position());
 }
 
 engine::Routine PetBehavior::LeaveFootprints() {

@@ -24,6 +24,7 @@ void SelectGoditem::SetUIgodList() {
     FitToScreen();
     for (const GodInfo::GodList& god : Data().godDict) {
         engine::Object* page = world().Instantiate(godGroup_list, &object());
+        page->SetName("GodPage" + std::to_string(god.No));
         SetText(*page, "txt_godname", Localized("god_name_no_" + std::to_string(god.No)));
         SetText(*page, "BtnPurchase/Purchase/txt_cost", std::to_string(god.Candy));
         page->Need<GodDummyScript>().SetGod(god);

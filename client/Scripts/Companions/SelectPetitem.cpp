@@ -1,6 +1,5 @@
 #include "client/Scripts/Companions/SelectPetitem.h"
 
-#include "client/Scripts/Companions/CompanionCard.h"
 #include "client/Scripts/Companions/petDummyScript.h"
 #include "client/Scripts/Data/Requests.h"
 #include "client/Scripts/Lib/Widgets.h"
@@ -36,6 +35,7 @@ void SelectPetitem::SetUIpetList() {
         const PetInfo::PetList* info = Data().petDict.Find(pet.PetNo);
         if (!info) continue;
         engine::Object* card = world().Instantiate(petGroup_list, &object());
+        card->SetName("PetCard" + std::to_string(pet.PetNo));
         PlacePetFigure(pet.PetUI, *card, kFigureDrop, kFigureScale);
         SetText(*card, "txt_petname", Localized("pet_name_no_" + std::to_string(pet.PetNo)));
         SetText(*card, "BtnPurchase/Purchase/txt_cost", std::to_string(info->Candy));
@@ -50,6 +50,7 @@ void SelectPetitem::UpdateUIpetList(int pet_no) {
     const DataInfo::PetInven* row = FindRow(Game().petInven, pet_no);
     const bool equipped = row && row->equip;
     ShowOwnership(card->object(), row != nullptr, equipped);
+    card->BtnLevelup->SetActive(row != nullptr);
     card->object().Need<engine::Image>().color = engine::kWhite.WithAlpha(equipped ? 1 : kUnequippedAlpha);
 }
 

@@ -46,7 +46,8 @@ int petDummyScript::Level() const { return Data().expToLevelingPet(FindRow(Game(
 
 void petDummyScript::OnClickPurchase() {
     PlayClick();
-    if (FindRow(Game().petInven, petNo) || !HasCandyOrOpenShop(petInfo.Candy)) return;
+    if (FindRow(Game().petInven, petNo)) return;
+    if (Game().safe_userCandy() < petInfo.Candy) return ShowPopup("UI_Shop");
     BtnPurchase->Need<engine::Button>().SetEnabled(false);
     QueueWrite<BuyPetResult>(Data().url_saveDataPetBuy, {{"pet_no", std::to_string(petNo)}}, {
         .apply = [](const BuyPetResult& reply) {
@@ -109,7 +110,8 @@ void petDummyScript::PetInfoUIupdate() {
 
 void petDummyScript::OnUpgradeButtonClick() {
     PressFeedback(&UpgradeButton->object());
-    if (HasSugarOrOpenShop(Data().GetPetExpForNextLevel(Level()))) Server_saveDataPetUpgrade();
+    if (Game().safe_userSugar() < Data().GetPetExpForNextLevel(Level())) return ShowPopup("UI_Shop_Cube");
+    Server_saveDataPetUpgrade();
 }
 
 void petDummyScript::Server_saveDataPetUpgrade() {

@@ -34,3 +34,11 @@ void SetArrow(const engine::Object& button, engine::Image& arrow, bool available
     button.Need<AnimBounce>().SetEnabled(available);
     TintArrow(arrow, available);
 }
+
+void ShowOwnership(const engine::Object& card, bool owned, bool equipped) {
+    card.Child("Owned")->SetActive(owned);
+    card.Child("Active")->SetActive(equipped);
+    card.Child("BtnPurchase")->SetActive(!owned);
+    card.Child("BtnSummon")->SetActive(owned && !equipped);
+    card.Child("BtnUnSummon")->SetActive(equipped);
+}

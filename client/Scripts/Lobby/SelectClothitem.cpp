@@ -31,11 +31,7 @@ void ShowState(const engine::Object& row) {
     const DataInfo::ClothInven* owned = FindRow(Game().clothInven, row.Need<ClothDummyScript>().clothNo);
     const bool worn = owned && owned->equip;
     row.Need<engine::Image>().color = worn ? kWornColor : kUnwornColor;
-    row.Child("Owned")->SetActive(owned);
-    row.Child("Active")->SetActive(worn);
-    row.Child("BtnPurchase")->SetActive(!owned);
-    row.Child("BtnSummon")->SetActive(owned && !worn);
-    row.Child("BtnUnSummon")->SetActive(worn);
+    ShowOwnership(row, owned != nullptr, worn);
 }
 
 }  // namespace
