@@ -19,7 +19,9 @@ TEST_F(journey, companions) {
         Settle();
         Play("wait 0.5");
     };
-    const auto nextGod = [&] { Play("tap btnNext\nuntil LumaGlade_God_" + std::to_string(Data().curgod + 1) + "(Clone)\nwait 1"); };
+    const auto nextGod = [&] {
+        Play("tap btnNext\nuntil LumaGlade_God_" + std::to_string(Data().curgod + 1) + "(Clone)\nwait 1");
+    };
 
     Play("tap btn_god\nuntil LumaGlade_God_0(Clone)\nwait 0.5");
     EXPECT_FALSE(IsShown("GodPage0/LevelUpDetail/Damage(Clone)/damageinfo"));

@@ -111,16 +111,18 @@ void GodDummyScript::OnClickPurchase() {
     if (Game().FindGod(godNo)) return;
     if (Game().safe_userCandy() < godInfo.Candy) return ShowPopup("UI_Shop");
     BtnPurchase->Need<engine::Button>().SetEnabled(false);
-    QueueWrite<BuyGodResult>(Data().url_saveDataGodBuy, {{"god_no", std::to_string(godNo)}}, {
-        .apply = [](const BuyGodResult& reply) {
-            Book().BuyGod(reply.god_no, reply.count);
-            RefreshTopBar(CommonLibrary::kAllCounters);
-        },
-        .show = OnCurrentPage([](GodDummyScript& page) {
-            page.list_->ClearUI();
-            page.list_->SetUIgodList();
-        }),
-    });
+    QueueWrite<BuyGodResult>(Data().url_saveDataGodBuy, {{"god_no", std::to_string(godNo)}},
+                             {
+                                 .apply =
+                                     [](const BuyGodResult& reply) {
+                                         Book().BuyGod(reply.god_no, reply.count);
+                                         RefreshTopBar(CommonLibrary::kAllCounters);
+                                     },
+                                 .show = OnCurrentPage([](GodDummyScript& page) {
+                                     page.list_->ClearUI();
+                                     page.list_->SetUIgodList();
+                                 }),
+                             });
 }
 
 void GodDummyScript::OnClickLevelup() {
@@ -128,20 +130,23 @@ void GodDummyScript::OnClickLevelup() {
     const auto row = Game().FindGod(godNo);
     if (!row) return;
     if (Game().safe_userSugar() < Data().GetGodExpForNextLevel(Data().expToLevelingGod(row->exp, godNo), godNo)) {
- PlayClick();
- return ShowPopup("UI_Shop_Cube");
+        PlayClick();
+        return ShowPopup("UI_Shop_Cube");
     }
     AudioManager::Instance->Play2DSound(AudioManager::Instance->UI_Levelup);
-    QueueWrite<BuyGodResult>(Data().url_saveDataGodLevelUp, {{"god_no", std::to_string(godNo)}}, {
-        .apply = [no = godNo](const BuyGodResult& reply) {
-            Book().LevelUpGod(no, reply.count);
-            RefreshTopBar(CommonLibrary::kAllCounters);
-        },
-        .show = OnCurrentPage([](GodDummyScript& page) {
-            page.GetGodStatusToLevel();
-            if (auto* godManager = page.world().Find<GodManager>()) godManager->ShowEffectLevelUp(page.object());
-        }),
-    });
+    QueueWrite<BuyGodResult>(Data().url_saveDataGodLevelUp, {{"god_no", std::to_string(godNo)}},
+                             {
+                                 .apply =
+                                     [no = godNo](const BuyGodResult& reply) {
+                                         Book().LevelUpGod(no, reply.count);
+                                         RefreshTopBar(CommonLibrary::kAllCounters);
+                                     },
+                                 .show = OnCurrentPage([](GodDummyScript& page) {
+                                     page.GetGodStatusToLevel();
+                                     if (auto* godManager = page.world().Find<GodManager>())
+                                         godManager->ShowEffectLevelUp(page.object());
+                                 }),
+                             });
 }
 
 void GodDummyScript::OnClickSummon() {
@@ -159,8 +164,9 @@ void GodDummyScript::OnClickUnSummon() {
 
 void GodDummyScript::SendEquip(bool equip) {
     const engine::Form form{{"god_no", std::to_string(godNo)}, {"equip", equip ? "1" : "0"}};
-    QueueWrite<DataInfo::SetCommonResult>(Data().url_saveDataGodEquip, form, {
-        .apply = [no = godNo, equip](const auto&) { Book().EquipGod(no, equip); },
-        .show = OnCurrentPage([](GodDummyScript& page) { page.Refresh(); }),
-    });
+    QueueWrite<DataInfo::SetCommonResult>(Data().url_saveDataGodEquip, form,
+                                          {
+                                              .apply = [no = godNo, equip](const auto&) { Book().EquipGod(no, equip); },
+                                              .show = OnCurrentPage([](GodDummyScript& page) { page.Refresh(); }),
+                                          });
 }

@@ -5,7 +5,8 @@
 
 class SelectGoditem;
 
-// One god's page of the carousel: its grade, its skill's figures, and the buttons that buy, level, equip and unequip it.
+// One god's page of the carousel: its grade, its skill's figures, and the buttons that buy, level, equip and unequip
+// it.
 class GodDummyScript : public engine::Component {
 public:
     // Fills the page. The carousel calls it once.

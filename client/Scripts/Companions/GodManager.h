@@ -4,8 +4,8 @@
 
 #include "engine/scene/World.h"
 
-// The pedestal of the gods' screen. It shows the selected god's model, fetches the others meanwhile, and keeps the arrows
-// waiting until a model has been placed or has failed to load.
+// The pedestal of the gods' screen. It shows the selected god's model, fetches the others meanwhile, and keeps the
+// arrows waiting until a model has been placed or has failed to load.
 class GodManager : public engine::Component {
 public:
     // Replaces the model that is shown.

@@ -16,8 +16,8 @@ constexpr float kSidestepRate = 4;
 
 }  // namespace
 
-ENGINE_COMPONENT(PetBehavior, petNo, detectionRadius, moveSpeed, rotationSpeed, footprintInterval, cubeLayer, effectWalk,
-                 effectPrefab, figure, placeInLine);
+ENGINE_COMPONENT(PetBehavior, petNo, detectionRadius, moveSpeed, rotationSpeed, footprintInterval, cubeLayer,
+                 effectWalk, effectPrefab, figure, placeInLine);
 
 void PetBehavior::OnStart() {
     character = world().FindWithTag("Player");
@@ -46,7 +46,8 @@ engine::Object* PetBehavior::ChooseCube() const {
 void PetBehavior::RunTowards(engine::Vec3 point) {
     const engine::Vec3 level = engine::Normalized(point - object().Position()) * engine::Vec3{1, 0, 1};
     if (engine::Length(level) > kLeastLevel) {
-        object().SetRotation(engine::Slerp(object().Rotation(), engine::LookRotation(level), rotationSpeed * DeltaTime()));
+        object().SetRotation(
+            engine::Slerp(object().Rotation(), engine::LookRotation(level), rotationSpeed * DeltaTime()));
     }
     object().SetPosition(engine::MoveTowards(object().Position(), point, moveSpeed * DeltaTime()));
 }

@@ -9,7 +9,8 @@ engine::Routine PetSpawner::SpawnPets() {
     co_await engine::Seconds{spawnDelay};
     for (const DataInfo::PetInven& row : Game().petInven) {
         const PetObjectPair* objects = Data().FindPetObjects(row.no);
-        if (row.equip && objects) petInstances.emplace_back(world().Instantiate(objects->PetObejct, player->Position()));
+        if (row.equip && objects)
+            petInstances.emplace_back(world().Instantiate(objects->PetObejct, player->Position()));
     }
 }
 

@@ -49,15 +49,18 @@ void petDummyScript::OnClickPurchase() {
     if (FindRow(Game().petInven, petNo)) return;
     if (Game().safe_userCandy() < petInfo.Candy) return ShowPopup("UI_Shop");
     BtnPurchase->Need<engine::Button>().SetEnabled(false);
-    QueueWrite<BuyPetResult>(Data().url_saveDataPetBuy, {{"pet_no", std::to_string(petNo)}}, {
-        .apply = [](const BuyPetResult& reply) {
-            Book().BuyPet(reply.pet_no, reply.count);
-            RefreshTopBar(CommonLibrary::kAllCounters);
-        },
-        .show = [grid = grid_](const BuyPetResult& reply) {
-            if (grid) grid->UpdateUIpetList(reply.pet_no);
-        },
-    });
+    QueueWrite<BuyPetResult>(Data().url_saveDataPetBuy, {{"pet_no", std::to_string(petNo)}},
+                             {
+                                 .apply =
+                                     [](const BuyPetResult& reply) {
+                                         Book().BuyPet(reply.pet_no, reply.count);
+                                         RefreshTopBar(CommonLibrary::kAllCounters);
+                                     },
+                                 .show =
+                                     [grid = grid_](const BuyPetResult& reply) {
+                                         if (grid) grid->UpdateUIpetList(reply.pet_no);
+                                     },
+                             });
 }
 
 void petDummyScript::OnClickSummon() {
@@ -74,12 +77,14 @@ void petDummyScript::OnClickUnSummon() {
 
 void petDummyScript::SendEquip(bool equip) {
     const engine::Form form{{"pet_no", std::to_string(petNo)}, {"equip", equip ? "1" : "0"}};
-    QueueWrite<DataInfo::SetCommonResult>(Data().url_saveDataPetEquip, form, {
-        .apply = [no = petNo, equip](const auto&) { Book().EquipPet(no, equip); },
-        .show = [grid = grid_, no = petNo](const auto&) {
-            if (grid) grid->UpdateUIpetList(no);
-        },
-    });
+    QueueWrite<DataInfo::SetCommonResult>(Data().url_saveDataPetEquip, form,
+                                          {
+                                              .apply = [no = petNo, equip](const auto&) { Book().EquipPet(no, equip); },
+                                              .show =
+                                                  [grid = grid_, no = petNo](const auto&) {
+                                                      if (grid) grid->UpdateUIpetList(no);
+                                                  },
+                                          });
 }
 
 void petDummyScript::OnClickLevelup() {
@@ -116,17 +121,22 @@ void petDummyScript::OnUpgradeButtonClick() {
 
 void petDummyScript::Server_saveDataPetUpgrade() {
     UpgradeButton->onClick.ClearListeners();
-    QueueWrite<BuyPetResult>(Data().url_saveDataPetLevelUp, {{"pet_no", std::to_string(petNo)}}, {
-        .apply = [no = petNo](const BuyPetResult& reply) {
-            Book().LevelUpPet(no, reply.count);
-            RefreshTopBar(CommonLibrary::kSugar);
-        },
-        .show = [grid = grid_, no = petNo](const auto&) {
-            // By now the popup may belong to another pet, and the grid may have been rebuilt.
-            petDummyScript* card = grid && grid->petInPopup == no ? grid->CardOf(no) : nullptr;
-            if (card) card->ShowLevelGained();
-        },
-    });
+    QueueWrite<BuyPetResult>(Data().url_saveDataPetLevelUp, {{"pet_no", std::to_string(petNo)}},
+                             {
+                                 .apply =
+                                     [no = petNo](const BuyPetResult& reply) {
+                                         Book().LevelUpPet(no, reply.count);
+                                         RefreshTopBar(CommonLibrary::kSugar);
+                                     },
+                                 .show =
+                                     [grid = grid_, no = petNo](const auto&) {
+                                         // By now the popup may belong to another pet, and the grid may have been
+                                         // rebuilt.
+                                         petDummyScript* card =
+                                             grid && grid->petInPopup == no ? grid->CardOf(no) : nullptr;
+                                         if (card) card->ShowLevelGained();
+                                     },
+                             });
 }
 
 void petDummyScript::ShowLevelGained() {

@@ -59,8 +59,7 @@ std::string DataManager::GodAddress(int godNo) { return kGodAddress + std::to_st
 engine::Task<engine::Prefab> DataManager::LoadGodModel(int godNo) {
     if (const GodObjectPair* row = FindGodObjects(godNo); row && row->GodObejct) co_return row->GodObejct;
     // Gods stay loaded for the rest of the run, so the handle is never released.
-    const engine::ContentHandle loaded =
-        co_await world().Get<engine::RemoteContent>().Load(GodAddress(godNo));
+    const engine::ContentHandle loaded = co_await world().Get<engine::RemoteContent>().Load(GodAddress(godNo));
     if (GodObjectPair* row = FindGodObjects(godNo); row && loaded) row->GodObejct = loaded.asset;
     co_return loaded.asset;
 }
