@@ -1,0 +1,66 @@
+#include "client/Scripts/Data/Requests.h"
+#include "client/Scripts/Lobby/LobbyManager.h"
+#include "client/Scripts/Tutorial/TutorialManager.h"
+#include "client/Scripts/Tutorial/TutorialPoint.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "tests/support/Journey.h"
+
+TEST_F(journey, lobby) {
+    LaunchInWorld(R"({"tutorial": 27, "curstage": 9, "stageClear": [1, 1, 1, 1, 1, 1, 1, 1, 1, 1],
+                      "stageBestScore": [0, 0, 0, 0, 0, 0, 0, 0, 0, 5000], "questDailyInven": [{"no": 1, "count": 3}]})");
+    EXPECT_TRUE(IsShown("btn_quest/img_exclamationmark")) << "a quest stands at exactly its goal";
+    Play("tap btnPrev\n wait 2.1\n tap btnNext\n wait 2.1\n tap btnNext\n wait 0.1");
+    EXPECT_EQ(TextOf("txt_stage_level"), "1-10") << "no step while the planet turns, and none beyond its last stage";
+
+    // A claim is credited to its own stage, although the popup has been rebuilt for another before the reply.
+    Play("tap PlayStage\n wait 0.5");
+    world().Get<engine::Http>().SetOffline(true);
+    Play("tap btn_avail");
+    world().Get<engine::Http>().SetOffline(false);
+    engine::PointerEvent press;
+    for (const auto& handler : world().Need("btn_avail")->GetAllInChildren<engine::PressHandler>())
+        handler->OnPointerDown(press);
+    Data().curstage = 9;
+    world().Find<LobbyManager>()->BtnPlayStage();
+    Settle();
+    EXPECT_THAT(Game().rewardCompleteMode1, testing::ElementsAre(DataInfo::StageRewarded{10, 0, 1}));
+    EXPECT_EQ(Game().safe_userCandy(), Data().ScoreLadder(10)[0].candy);
+
+    // Neither a level that cannot be fetched nor a move that fails leaves the loading popup up.
+    world().Get<engine::Http>().SetOffline(true);
+    Play("tap BtnPlay\n wait 0.2");
+    EXPECT_EQ(TextOf("AlertPanel(Clone)"), Localized("alert_stage_load"));
+    Play("tap RewardPopup/BtnClose\n wait 0.3\n tap BtnNextPlanet\n wait 2.2");
+    EXPECT_FALSE(IsShown("UI_Loading"));
+    world().Get<engine::Http>().SetOffline(false);
+
+    Play("tap BtnNextPlanet\n until Planets/P2");
+    EXPECT_FALSE(IsShown("UI_Loading"));
+    RestartInWorld();
+    EXPECT_EQ(TextOf("txt_stage_level"), "2-1");
+    Play("wait 2.1\n tap btnNext\n tap PlayStage\n until txt_disable_enter");
+    EXPECT_FALSE(IsShown("BtnPlay"));
+}
+
+TEST_F(journey, tutorial_overlay) {
+    LaunchInWorld(R"({"tutorial": 27})");
+    engine::Object* button = world().Need("btnPrev");
+    int clicks = 0;
+    button->Need<engine::Button>().onClick.Add([&] { ++clicks; });
+    Game().tutorial = 9;
+    // Two anchors of one step show it twice over, which must not make the gating permanent.
+    world().Need("btnNext")->Add<TutorialPoint>().tutorialIds = {9};
+    button->Add<TutorialPoint>().tutorialIds = {9};
+    Play("until TutorialVeil");
+    EXPECT_FALSE(driver->Execute("tap btn_mail")["ok"].AsBool());
+
+    Play("tap btnPrev\n wait 0.1");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Game().tutorial, 10);
+    EXPECT_FALSE(TutorialManager::instance->isActiveTutorial);
+    EXPECT_TRUE(world().Need("UI_Lobby")->Need<engine::CanvasGroup>().takesTouches);
+
+    RestartInWorld();
+    EXPECT_EQ(Game().tutorial, 11) << "step 10 was uploaded, and goes on at 11";
+}
