@@ -38,7 +38,7 @@ void DrawList::AddModel(const Model& model, const Mat4& placement, const Surface
     const Vec3 scale{Length(Vec3(placement[0])), Length(Vec3(placement[1])), Length(Vec3(placement[2]))};
     const Vec3 size = model.bounds.Size() * scale;
     const float share = std::max({size.x, size.y, size.z}) / std::max(2 * view.HalfSizeAt(depth).y, 1e-6f);
-    models.push_back({&model, share, least, mirrored, depth, instance});
+    models.push_back({&model, fullDetail || surface.fullDetail ? 1 : share, least, mirrored, depth, instance});
 }
 
 void DrawList::ChooseMeshes() {
@@ -47,7 +47,7 @@ void DrawList::ChooseMeshes() {
     size_t triangles = quads.size() / 2;
     for (const ModelDraw& draw : models) {
         const size_t wanted = std::ranges::count_if(kDetailShares, [&](float limit) { return draw.share < limit; });
-        levels.push_back(fullDetail ? 0 : std::min(wanted, draw.model->levels.size() - 1));
+        levels.push_back(std::min(wanted, draw.model->levels.size() - 1));
         triangles += TriangleCount(*draw.model, levels.back());
     }
     for (size_t i = 0; i < models.size(); ++i) {

@@ -22,6 +22,7 @@ struct Surface {
     float rim = 1;
     // Raises every mesh of the model to at least this blend.
     Blend blend = Blend::Opaque;
+    bool fullDetail = false;
 };
 
 struct MeshInstance {

@@ -13,7 +13,7 @@ constexpr float kPoseMargin = 0.5f;
 
 }  // namespace
 
-ENGINE_COMPONENT(ModelRenderer, model, color, glow, rim, blend, exposeBones);
+ENGINE_COMPONENT(ModelRenderer, model, color, glow, rim, blend, exposeBones, fullDetail);
 
 void ModelRenderer::SetModel(Asset<Model> replacement) {
     for (const ExposedBone& bone : std::exchange(bones_, {})) {
@@ -55,7 +55,7 @@ void ModelRenderer::Draw(DrawList& list) {
     const Bounds bounds = WorldBounds();
     const float margin = shown->joints.empty() ? 0 : Length(bounds.Size()) * kPoseMargin;
     if (!list.view.Sees({bounds.min - margin, bounds.max + margin})) return;
-    list.AddModel(*shown, object().WorldMatrix(), {color, glow, rim, blend}, list.joints.size());
+    list.AddModel(*shown, object().WorldMatrix(), {color, glow, rim, blend, fullDetail}, list.joints.size());
     if (!shown->joints.empty()) AddJoints(list);
 }
 

@@ -26,6 +26,8 @@ public:
     Blend blend = Blend::Opaque;
     // Gives each bone an object below this one. The skin then follows those objects, wherever they are moved.
     bool exposeBones = false;
+    // Never gives way to its simpler meshes, however small it is drawn.
+    bool fullDetail = false;
 
     void SetModel(Asset<Model> replacement);
     // The box around the rest pose; a point without a model.

@@ -44,6 +44,7 @@ void Place(World& world, const std::string& request, Vec3 cellCentre, Quat rotat
     object->SetLocalScale(scale);
     object->SetLocalPosition(cellCentre - rotation * model->bounds.Center() * scale);
     auto& renderer = object->Add<ModelRenderer>();
+    renderer.fullDetail = true;
     renderer.SetModel({world.resources(), name});
     renderer.SetPose({clip, seconds});
 }

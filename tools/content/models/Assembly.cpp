@@ -6,6 +6,8 @@ namespace {
 // Pieces are specks while the square root of their area is below this many tolerances. Flat ones are the faces.
 constexpr float kSolidSpeck = 4;
 constexpr float kFlatSpeck = 1.3f;
+// An eye looks dead without its highlight.
+constexpr float kGlintSpeck = 0.6f;
 
 // What a colour is multiplied by in the deepest crease: warm, since grey looks dirty on pastels.
 const Vec4 kCreaseTint{0.88f, 0.77f, 0.83f, 1};
@@ -27,7 +29,9 @@ std::vector<const Piece*> SolidsNear(const std::vector<Piece>& pieces, const Pie
 
 void RemoveSpecks(std::vector<Piece>& pieces, float tolerance) {
     std::erase_if(pieces, [&](const Piece& piece) {
-        return std::sqrt(piece.shape.mesh.Area()) < tolerance * (piece.shape.distance ? kSolidSpeck : kFlatSpeck);
+        const bool glints = piece.shape.mesh.triangles[0][0].glows;
+        const float speck = piece.shape.distance ? kSolidSpeck : glints ? kGlintSpeck : kFlatSpeck;
+        return std::sqrt(piece.shape.mesh.Area()) < tolerance * speck;
     });
 }
 
