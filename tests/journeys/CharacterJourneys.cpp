@@ -69,7 +69,8 @@ TEST_F(journey, character) {
     for (int no = 100; no <= 104; ++no) Play(fmt::format("tap Skill{0}/BtnPurchase\n until Skill{0}/Owned", no));
     EXPECT_EQ(TextOf("txt_mysugar"), "6,400");
 
-    Play(BackToLobby() + Open("btn_settings") + "tap MusicSlider\n tap SoundSlider\n tap VeilToggle\n tap DamageToggle");
+    Play(BackToLobby() + Open("btn_settings") +
+         "tap MusicSlider\n tap SoundSlider\n tap VeilToggle\n tap DamageToggle");
     Play(Open("BtnLanguage") + "tap BtnDE");
     EXPECT_EQ(TextOf("SettingsPopup/txt_title"), "Einstellungen");
     RestartInWorld();
@@ -78,10 +79,11 @@ TEST_F(journey, character) {
     for (const char* name : {"MusicSlider", "SoundSlider"}) {
         EXPECT_NEAR(world().Need(name)->Need<engine::Slider>().value, 0.5f, 0.01f) << name;
     }
-    for (const char* name : {"VeilToggle", "DamageToggle"}) EXPECT_FALSE(world().Need(name)->Need<engine::Toggle>().isOn);
+    for (const char* name : {"VeilToggle", "DamageToggle"})
+        EXPECT_FALSE(world().Need(name)->Need<engine::Toggle>().isOn);
 
     Play(Open("BtnLinkGoogle") + "tap Account_maple\n until AfterAccountLink");
-    EXPECT_EQ(Data().loginType, 2);
+    EXPECT_EQ(Data().loginType, DataInfo::kGoogleLogin);
     const std::string account = Data().playUserId;
 
     // A second device, whose server is the first one's.
@@ -94,7 +96,7 @@ TEST_F(journey, character) {
     options.serverUrl = sharedServer.Url();
     const auto signInWithProvider = [&] {
         GiveConsent();
-        Play(Open("BtnGoogle") + "tap Account_maple\n until Skip\n wait 1\n tap Skip\n until-scene World\n wait 0.2");
+        Play(Open("GoogleLogin") + "tap Account_maple\n until Skip\n wait 1\n tap Skip\n until-scene World\n wait 0.2");
     };
     Launch();
     signInWithProvider();
@@ -121,8 +123,9 @@ TEST_F(journey, character) {
 TEST_F(journey, purchases_after_a_dropped_write) {
     LaunchInWorld(kWellOff);
     Play("wait 0.2");
-    const std::pair<const char*, const char*> purchases[] = {
-        {"btn_character", "BtnCharge_life"}, {"btn_wardrobe", "Row(Clone)/BtnPurchase"}, {"btn_skill", "Skill100/BtnPurchase"}};
+    const std::pair<const char*, const char*> purchases[] = {{"btn_character", "BtnCharge_life"},
+                                                             {"btn_wardrobe", "Row(Clone)/BtnPurchase"},
+                                                             {"btn_skill", "Skill100/BtnPurchase"}};
     for (const auto& [screen, button] : purchases) {
         const auto wealth = [] { return Game().safe_userSugar() + Game().safe_userCandy(); };
         const int before = wealth();
@@ -142,8 +145,12 @@ TEST_F(journey, refused_names) {
     LaunchInWorld(kWellOff);
     Play("wait 0.2\n" + Open("btn_character") + Open("BtnRename"));
     const std::pair<const char*, const char*> refusals[] = {
-        {"a_", "chg_username1"}, {"süß", "chg_username1"},          {"", "chg_username2"},
-        {"ab", "chg_username2"}, {"abcdefghijklmnopq", "chg_username3"}, {"TheAdmin", "chg_username_limitword"},
+        {"a_", "chg_username1"},
+        {"süß", "chg_username1"},
+        {"", "chg_username2"},
+        {"ab", "chg_username2"},
+        {"abcdefghijklmnopq", "chg_username3"},
+        {"TheAdmin", "chg_username_limitword"},
     };
     for (const auto& [name, key] : refusals) {
         Play(Rename(name));

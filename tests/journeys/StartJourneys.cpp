@@ -3,7 +3,6 @@
 #include "client/Scripts/Data/Requests.h"
 #include "engine/services/AccountSignIn.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "server/Service.h"
 #include "tests/engine/net/LocalServer.h"
 #include "tests/support/Journey.h"
@@ -26,20 +25,6 @@ std::map<fs::path, fs::file_time_type> CachedFiles(const std::string& dataFolder
     std::map<fs::path, fs::file_time_type> files;
     for (const auto& file : fs::directory_iterator(dataFolder + "/cache")) files[file.path()] = file.last_write_time();
     return files;
-}
-
-std::string Consent(engine::World& world) {
-    const engine::Vec2 at = world.Need("AgeHandle")->Need<engine::RectTransform>().ScreenCenter();
-    const auto touch = [&](const char* phase, float dx) {
-        return fmt::format("touch {} {} {}\n", phase, at.x + dx, at.y);
-    };
-    return touch("down", 0) + touch("move", 100) + touch("move", 300) + touch("up", 300) + R"(
-        tap BtnContinue
-        wait 0.5
-        tap CheckBoxAgree
-        tap CheckBoxPrivacy
-        tap BtnAgree
-        until AutoServerSelect)";
 }
 
 }  // namespace
@@ -153,7 +138,7 @@ TEST_F(journey, first_run) {
     Launch();
     Play("until AgeHandle\n wait 0.5\n tap BtnContinue");
     EXPECT_FALSE(IsShown("PopupPrivacy")) << "no age has been chosen";
-    Play(Consent(world()));
+    GiveConsent();
     Play("tap btn_server\n wait 0.5");
     EXPECT_THAT(TextOf("America/ping"), testing::EndsWith("ms"));
     Play("tap Europe");
@@ -185,7 +170,7 @@ TEST_F(journey, first_run) {
 TEST_F(journey, first_run_with_provider) {
     Launch();
     Play("until AgeHandle\n wait 0.5");
-    Play(Consent(world()));
+    GiveConsent();
     for (const auto& [button, toast] :
          {std::pair("BtnCancel", "alert_account_faillogin"), {"BtnFail", "alert_error"}}) {
         Play(fmt::format("tap GoogleLogin\n wait 0.5\n tap {}\n wait 0.1", button));
@@ -199,7 +184,7 @@ TEST_F(journey, first_run_with_provider) {
     Server().Ban(Data().playUserId);
     Launch();
     Play("until AgeHandle\n wait 0.5");
-    Play(Consent(world()));
+    GiveConsent();
     Play(signIn + "until AgeHandle");
     EXPECT_EQ(TextOf("AlertPanel(Clone)"), Localized("alert_user_ban"));
     EXPECT_FALSE(world().Get<engine::AccountSignIn>().IsSignedIn());

@@ -1,10 +1,12 @@
 #include "tests/support/Journey.h"
 
+#include <fmt/core.h>
 #include <sstream>
 
 #include "client/Scripts/Data/Model/Quests.h"
 #include "client/Scripts/Data/Requests.h"
 #include "client/Scripts/Data/ServerQDataManager.h"
+#include "engine/ui/RectTransform.h"
 #include "server/GameServer.h"
 
 namespace {
@@ -55,6 +57,21 @@ void journey::RestartInWorld() {
     if (driver) Settle();
     Launch();
     if (!driver->EnterWorld()) Abandon("the stored account did not reach the lobby");
+}
+
+void journey::GiveConsent() {
+    Play("until AgeHandle\n wait 0.5");
+    const engine::Vec2 at = world().Need("AgeHandle")->Need<engine::RectTransform>().ScreenCenter();
+    const auto touch = [&](const char* phase, float dx) {
+        return fmt::format("touch {} {} {}\n", phase, at.x + dx, at.y);
+    };
+    Play(touch("down", 0) + touch("move", 100) + touch("move", 300) + touch("up", 300) + R"(
+        tap BtnContinue
+        wait 0.5
+        tap CheckBoxAgree
+        tap CheckBoxPrivacy
+        tap BtnAgree
+        until AutoServerSelect)");
 }
 
 void journey::Settle() {

@@ -24,6 +24,8 @@ protected:
     void LaunchInWorld(std::string_view fixtureJson = "{}");
     // Lets the queued writes end, starts the game again, and signs in to "World".
     void RestartInWorld();
+    // Answers a new player's questions on the title screen, and waits for the sign-in buttons.
+    void GiveConsent();
     // Runs frames until every queued write has been answered.
     void Settle();
 

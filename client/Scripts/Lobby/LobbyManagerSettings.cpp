@@ -16,8 +16,6 @@ ENGINE_HANDLERS(LobbyManager, AccountLinkGoogle, AccountLinkApple, LogOutPopup, 
 
 namespace {
 
-enum LoginType { kGuest = 1, kGoogle = 2, kApple = 3 };
-
 struct LinkRefusal {
     const char* toast;
     bool signsOut;  // The provider's account is of no use here, so the next attempt may choose another.
@@ -36,19 +34,19 @@ void SignOutOfGoogle() { Data().world().Get<engine::AccountSignIn>().SignOut(); 
 
 void LobbyManager::AccountLinkUIUpdate() {
     const int type = Data().loginType;
-    if (type >= kGuest && type <= kApple) {
-        BeforeAccountLink->SetActive(type == kGuest);
-        AfterAccountLink->SetActive(type != kGuest);
+    if (type >= DataInfo::kGuestLogin && type <= DataInfo::kAppleLogin) {
+        BeforeAccountLink->SetActive(type == DataInfo::kGuestLogin);
+        AfterAccountLink->SetActive(type != DataInfo::kGuestLogin);
     }
     AppleLogin->SetActive(false);
 }
 
 engine::Routine LobbyManager::AccountLinkGoogle() {
     if (!CheckNetwork()) co_return;
-    if (Data().loginType == kGoogle) co_return Toast("alert_account_alreadylink");
+    if (Data().loginType == DataInfo::kGoogleLogin) co_return Toast("alert_account_alreadylink");
     const engine::SignInResult result = co_await world().Get<engine::AccountSignIn>().SignIn();
     if (result.user) {
-        Data().Run(ServerAccountLink(kGoogle, result.user->id, result.user->email));
+        Data().Run(ServerAccountLink(DataInfo::kGoogleLogin, result.user->id, result.user->email));
     } else if (result.failure != engine::SignInResult::Failure::None) {
         Toast(result.failure == engine::SignInResult::Failure::SignIn ? "alert_account_faillogin" : "alert_error");
     }
@@ -71,11 +69,11 @@ engine::Routine LobbyManager::ServerAccountLink(int provider, std::string provid
     const auto refusal = kLinkRefusals.find(reply->result_code.value_or(""));
     if (refusal == kLinkRefusals.end()) co_return Toast("alert_account_faillink");
     Toast(refusal->second.toast);
-    if (refusal->second.signsOut && provider == kGoogle) SignOutOfGoogle();
+    if (refusal->second.signsOut && provider == DataInfo::kGoogleLogin) SignOutOfGoogle();
 }
 
 void LobbyManager::AccountLinkApple() {
-    if (Data().loginType == kApple) Toast("alert_account_alreadylink");
+    if (Data().loginType == DataInfo::kAppleLogin) Toast("alert_account_alreadylink");
 }
 
 void LobbyManager::DeleteAccountPopup() { DeleteConfirmPopup1->SetActive(true); }
@@ -91,7 +89,7 @@ engine::Routine LobbyManager::ServerAccountDelete() {
     if (!CheckNetwork()) co_return;
     const auto reply = co_await PlainRequest<DataInfo::SetCommonResult>(Data().url_accountDelete);
     if (!reply || !reply->success) co_return Toast("alert_error");
-    if (Data().loginType != kGuest) SignOutOfGoogle();
+    if (Data().loginType != DataInfo::kGuestLogin) SignOutOfGoogle();
     Data().WipeAccount();
     Data().world().LoadScene("Start");
 }
