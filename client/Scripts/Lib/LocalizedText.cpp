@@ -10,12 +10,21 @@ ENGINE_COMPONENT(LocalizedText, key, sticky, text);
 
 namespace {
 
-// Every other language has the default font.
-const std::map<std::string, std::string> kFonts = {
-    {"KR", "Fonts/NotoSansKR-Bold SDF"},   {"HI", "Fonts/NotoSansDevanagari-Bold SDF"},
-    {"TH", "Fonts/NotoSansThai-Bold SDF"}, {"ZH", "Fonts/NotoSansSC-Bold SDF"},
-    {"JP", "Fonts/NotoSansJP-Bold SDF"},   {"TR", "Fonts/NotoSans-Bold SDF"},
-    {"VI", "Fonts/BeVietnamPro-Bold SDF"},
+constexpr const char* defaultFont = engine::Font::kDefault;
+constexpr const char *EN_Font = defaultFont, *DE_Font = defaultFont, *FR_Font = defaultFont, *ID_Font = defaultFont;
+constexpr const char *PT_BR_Font = defaultFont, *ES_Font = defaultFont, *ES_LA_Font = defaultFont;
+constexpr const char* KR_Font = "Fonts/NotoSansKR-Bold SDF";
+constexpr const char* HI_Font = "Fonts/NotoSansDevanagari-Bold SDF";
+constexpr const char* TH_Font = "Fonts/NotoSansThai-Bold SDF";
+constexpr const char* ZH_Font = "Fonts/NotoSansSC-Bold SDF";
+constexpr const char* JP_Font = "Fonts/NotoSansJP-Bold SDF";
+constexpr const char* TR_Font = "Fonts/NotoSans-Bold SDF";
+constexpr const char* VI_Font = "Fonts/BeVietnamPro-Bold SDF";
+
+const std::map<std::string, const char*> kFonts = {
+    {"EN", EN_Font}, {"KR", KR_Font},       {"JP", JP_Font}, {"ZH", ZH_Font}, {"TH", TH_Font},
+    {"HI", HI_Font}, {"DE", DE_Font},       {"FR", FR_Font}, {"ID", ID_Font}, {"PT_BR", PT_BR_Font},
+    {"ES", ES_Font}, {"ES_LA", ES_LA_Font}, {"TR", TR_Font}, {"VI", VI_Font},
 };
 
 // The keys of the language in which texts are first written.
@@ -50,7 +59,7 @@ void LocalizedText::UpdateText() {
 
 engine::Asset<engine::Font> LocalizedText::GetFontForLanguage(const std::string& lang) const {
     const auto font = kFonts.find(lang);
-    return {world().resources(), font == kFonts.end() ? engine::Font::kDefault : font->second};
+    return {world().resources(), font == kFonts.end() ? defaultFont : font->second};
 }
 
 void LocalizedText::Validate(const engine::Value& fields) {
