@@ -29,6 +29,7 @@ public:
     bool GetBool(std::string_view name) const { return bools_.contains(name); }
     // Stays set until a transition uses it.
     void SetTrigger(const std::string& name) { triggers_.insert(name); }
+    void ResetTrigger(const std::string& name) { triggers_.erase(name); }
     // Starts that state, or without a controller that clip, from its beginning.
     void Play(const std::string& name);
     // The state's name, or without a controller the clip's.

@@ -67,8 +67,10 @@ void main() {
     // Level ground is seen at a slant over its whole width, and would turn pale if it took the rim.
     float slant = 1.0 - abs(dot(n, normalize(eye.xyz - p * eye.w)));
     float rim = slant * slant * slant * (1.0 - smoothstep(0.85, 1.0, n.y)) * look.z * (1.0 - glow) * 0.5;
-    dark = mix(base.rgb * mix(dark + lamps, vec3(1), glow), bright, rim * 0.7);
-    bright = mix(base.rgb * mix(bright + lamps, vec3(1), glow), bright, rim);
+    // Like the sun, lamps lift a colour only up to its full strength, so they show at night and not at noon.
+    lamps = min(lamps, 1.0);
+    dark = mix(base.rgb * mix(mix(dark, vec3(1), lamps), vec3(1), glow), bright, rim * 0.7);
+    bright = mix(base.rgb * mix(mix(bright, vec3(1), lamps), vec3(1), glow), bright, rim);
 
     float clear = 1.0 - clamp(dot(fogPlane, vec4(p, 1)), 0.0, 1.0);
     shade = vec4(mix(fog * coverage, dark, clear), coverage) * base.a;
