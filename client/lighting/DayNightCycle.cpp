@@ -15,7 +15,8 @@ constexpr float kDaySpan = 0.4f, kNightSpan = 0.6f;
 
 }  // namespace
 
-ENGINE_COMPONENT(DayNightCycle, DirectionalLight, DayNightPreset, LampPreset, IconMoon, IconTxt, RemainTime, SunDirection);
+ENGINE_COMPONENT(DayNightCycle, DirectionalLight, DayNightPreset, LampPreset, IconMoon, IconTxt, RemainTime,
+                 SunDirection);
 
 float DayNightCycle::AdjustNormalizedValue(float fullNormalized, bool isDay) {
     return isDay ? kDaySpan * fullNormalized + kDawn : std::fmod(kNightSpan * fullNormalized + kDusk, 1.0f);
@@ -31,7 +32,8 @@ void DayNightCycle::OnFrame() {
     if (!DayNightPreset.Get() || !LampPreset) return;
     const float time = simulationTimeSec = std::fmod(simulationTimeSec + DeltaTime(), cycleDurationSec);
     isDay = time < dayDurationSec;
-    const float progress = isDay ? time / dayDurationSec : (time - dayDurationSec) / (cycleDurationSec - dayDurationSec);
+    const float progress =
+        isDay ? time / dayDurationSec : (time - dayDurationSec) / (cycleDurationSec - dayDurationSec);
     Illuminate(*DayNightPreset.Get(), AdjustNormalizedValue(progress, isDay));
     ShowPhase();
     Announce();

@@ -83,7 +83,8 @@ std::shared_ptr<dtNavMesh> ToDetour(rcPolyMesh& polygons) {
 
 }  // namespace
 
-std::shared_ptr<dtNavMesh> BuildNavMesh(const std::vector<NavOutline>& surfaces, const std::vector<NavOutline>& obstacles) {
+std::shared_ptr<dtNavMesh> BuildNavMesh(const std::vector<NavOutline>& surfaces,
+                                        const std::vector<NavOutline>& obstacles) {
     rcContext context(false);
     const Owned<rcCompactHeightfield> cells(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
     const Owned<rcContourSet> contours(rcAllocContourSet(), rcFreeContourSet);

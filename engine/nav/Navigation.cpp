@@ -34,7 +34,8 @@ struct MeshPoint {
 MeshPoint Nearest(const dtCrowd& crowd, Vec3 point, float reach) {
     const Vec3 extents(reach);
     MeshPoint nearest;
-    crowd.getNavMeshQuery()->findNearestPoly(&point.x, &extents.x, crowd.getFilter(0), &nearest.polygon, &nearest.position.x);
+    crowd.getNavMeshQuery()->findNearestPoly(&point.x, &extents.x, crowd.getFilter(0), &nearest.polygon,
+                                             &nearest.position.x);
     return nearest;
 }
 
@@ -80,7 +81,8 @@ void Navigation::OnPhase(Phase phase) {
     if (phase != Phase::Animation) return;
     Refresh();
     bool moving = false;
-    for (auto& [shape, stamp] : shapes_) moving |= std::exchange(stamp, shape->object().PoseStamp()) != shape->object().PoseStamp();
+    for (auto& [shape, stamp] : shapes_)
+        moving |= std::exchange(stamp, shape->object().PoseStamp()) != shape->object().PoseStamp();
     if (std::exchange(shapesMoving_, moving) && !moving) Rebuild();
 
     std::erase_if(walkers_, [this](const Walker& walker) {
@@ -96,7 +98,8 @@ void Navigation::OnPhase(Phase phase) {
 }
 
 void Navigation::Refresh() {
-    const bool removed = std::erase_if(shapes_, [](const Shape& known) { return !known.shape || !known.shape->IsLive(); });
+    const bool removed =
+        std::erase_if(shapes_, [](const Shape& known) { return !known.shape || !known.shape->IsLive(); });
     if (std::exchange(shapesAdded_, false) || removed) Rebuild();
 }
 

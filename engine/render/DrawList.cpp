@@ -4,9 +4,9 @@ namespace engine {
 namespace {
 
 // The share of the picture's height below which a model gives way to its next simpler level.
-constexpr std::array kDetailShares{0.11f, 0.045f};
+constexpr std::array kDetailShares{0.075f, 0.026f};
 // In a crowded picture those shares may grow by this factor. Whatever is nearer keeps its detail.
-constexpr float kCrowdedFactor = 1.6f;
+constexpr float kCrowdedFactor = 2.6f;
 // For one view's models and quads. It leaves room for the interface within the 60,000 that a frame may have.
 constexpr size_t kTriangleBudget = 55'000;
 
@@ -53,7 +53,8 @@ void DrawList::ChooseMeshes() {
     for (size_t i = 0; i < models.size(); ++i) {
         const auto& [model, share, blend, mirrored, depth, instance] = models[i];
         size_t level = levels[i];
-        if (triangles > kTriangleBudget && level + 1 < model->levels.size() && share < kDetailShares[level] * kCrowdedFactor) {
+        if (triangles > kTriangleBudget && level + 1 < model->levels.size() &&
+            share < kDetailShares[level] * kCrowdedFactor) {
             triangles = triangles - TriangleCount(*model, level) + TriangleCount(*model, level + 1);
             ++level;
         }

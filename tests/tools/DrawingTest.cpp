@@ -54,7 +54,7 @@ TEST_F(Drawing, ACrowdSharesDrawsAndStaysWithinTheTriangleBudget) {
     Build();
     AddCamera();
     const Prefab copy =
-        WriteTemplate("copy", R"({"name": "It", "scale": 0.4, "ModelRenderer": {"model": "arm"}, "Animator": {}})");
+        WriteTemplate("copy", R"({"name": "It", "scale": 0.3, "ModelRenderer": {"model": "arm"}, "Animator": {}})");
     world.Instantiate(copy, {100, 0, 0});
     renderer.Draw();
     EXPECT_EQ(renderer.stats().triangles, 2) << "only the sky is in view";

@@ -13,7 +13,9 @@ constexpr float kSlideRate = 10;
 
 engine::Vec2 PagePosition() { return {-kPageWidth * static_cast<float>(Data().selectPlanet), 0}; }
 
-void ShowArrow(const engine::Object& button, bool available) { SetArrow(button, button.Need<engine::Image>(), available); }
+void ShowArrow(const engine::Object& button, bool available) {
+    SetArrow(button, button.Need<engine::Image>(), available);
+}
 
 }  // namespace
 
@@ -39,5 +41,6 @@ void BtnMovePlanet::OnStart() {
 }
 
 void BtnMovePlanet::OnFrame() {
-    BarsPlanet->SetAnchoredPosition(engine::Lerp(BarsPlanet->AnchoredPosition(), PagePosition(), DeltaTime() * kSlideRate));
+    BarsPlanet->SetAnchoredPosition(
+        engine::Lerp(BarsPlanet->AnchoredPosition(), PagePosition(), DeltaTime() * kSlideRate));
 }

@@ -16,8 +16,8 @@ constexpr float kPinchLimitFactor = 2;
 
 }  // namespace
 
-ENGINE_COMPONENT(CameraControlForest, rotationSpeed, dragSmoothTime, zoomSpeed, minDistance, maxDistance, zoomSmoothTime,
-                 target, minVerticalAngle, maxVerticalAngle);
+ENGINE_COMPONENT(CameraControlForest, rotationSpeed, dragSmoothTime, zoomSpeed, minDistance, maxDistance,
+                 zoomSmoothTime, target, minVerticalAngle, maxVerticalAngle);
 
 void CameraControlForest::OnStart() {
     if (!target) return;
@@ -51,11 +51,13 @@ void CameraControlForest::Drag(const Touch* touch) {
         isDragging = true;
         lastMousePosition = touch->position;
     } else if (isDragging) {
-        const Vec2 turn = (touch->position - std::exchange(lastMousePosition, touch->position)) * rotationSpeed * DeltaTime();
+        const Vec2 turn =
+            (touch->position - std::exchange(lastMousePosition, touch->position)) * rotationSpeed * DeltaTime();
         targetRotation.y += turn.x;
         targetRotation.x = std::clamp(targetRotation.x - turn.y, minVerticalAngle, maxVerticalAngle);
     }
-    currentRotation = engine::SmoothDamp(currentRotation, targetRotation, rotationVelocity, dragSmoothTime, DeltaTime());
+    currentRotation =
+        engine::SmoothDamp(currentRotation, targetRotation, rotationVelocity, dragSmoothTime, DeltaTime());
 }
 
 void CameraControlForest::Pinch(const Touch& first, const Touch& second) {
@@ -89,5 +91,6 @@ void CameraControlForest::FocusOn(Vec2 screenPoint) {
 }
 
 void CameraControlForest::SmoothDistance() {
-    currentDistance = engine::SmoothDamp(currentDistance, targetDistance, distanceVelocity, zoomSmoothTime, DeltaTime());
+    currentDistance =
+        engine::SmoothDamp(currentDistance, targetDistance, distanceVelocity, zoomSmoothTime, DeltaTime());
 }

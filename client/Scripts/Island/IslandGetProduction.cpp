@@ -21,7 +21,9 @@ constexpr int kRewardIcons = 30;
 
 bool HasClaimsLeft() { return Game().islandCubeGetCount < RuleBook::kIslandClaimsPerDay; }
 
-bool HasWaitedEnough() { return Data().IslandRewardedTimeBetweenCurrentTime() >= RuleBook::kMinutesBetweenIslandClaims; }
+bool HasWaitedEnough() {
+    return Data().IslandRewardedTimeBetweenCurrentTime() >= RuleBook::kMinutesBetweenIslandClaims;
+}
 
 }  // namespace
 
@@ -62,10 +64,11 @@ void IslandGetProduction::Server_saveDataIslandGetProudction(int type) {
                                         .show = WhileAlive(&IslandGetProduction::ShowEntered),
                                         .failed = WhileAlive(&IslandGetProduction::Reopen)});
     } else {
-        QueueWriteWith<GetIslandProductionResult>(url, form,
-                                                  {.apply = [](const auto& reply) { Book().ClaimIslandProduction(reply); },
-                                                   .show = WhileAlive(&IslandGetProduction::ShowClaimed),
-                                                   .failed = WhileAlive(&IslandGetProduction::Reopen)});
+        QueueWriteWith<GetIslandProductionResult>(
+            url, form,
+            {.apply = [](const auto& reply) { Book().ClaimIslandProduction(reply); },
+             .show = WhileAlive(&IslandGetProduction::ShowClaimed),
+             .failed = WhileAlive(&IslandGetProduction::Reopen)});
     }
 }
 
@@ -86,5 +89,6 @@ void IslandGetProduction::ShowClaimed(const GetIslandProductionResult& reply) {
     if (reply.getcount >= RuleBook::kIslandClaimsPerDay) return;
     Bounce(btnGetCube);
     CommonLibrary::instance->TopBarRefresh(CommonLibrary::kSugar, false);
-    CommonLibrary::instance->AnimationRewarded(Currency::kSugar, world().Find(IslandManager::kCanvasName), kRewardIcons);
+    CommonLibrary::instance->AnimationRewarded(Currency::kSugar, world().Find(IslandManager::kCanvasName),
+                                               kRewardIcons);
 }

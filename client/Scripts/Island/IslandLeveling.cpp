@@ -20,9 +20,17 @@ namespace {
 
 using Landmark = IslandLeveling::Landmark;
 
-const Landmark kVulcano{&IslandLeveling::landVulcano, IslandLeveling::kVulcanoLevel, {-26.7f, -1.1f, -198.9f}, -87.7f, {111.8f, 31.9f, -36.3f}, 30};
-const Landmark kSmallBridge{&IslandLeveling::landSmallBridge, IslandLeveling::kSmallBridgeLevel, {-26.7f, -1.1f, -198.9f}, -77.7f, {-53.3f, 20, -79.5f}, 30};
-const Landmark kLargeIsland{&IslandLeveling::landLargeBack, IslandLeveling::kLargeIslandLevel, {0, 0, 0}, -87.7f, {-14.8f, 126, -260.1f}, 140};
+const Landmark kVulcano{&IslandLeveling::landVulcano, IslandLeveling::kVulcanoLevel,
+                        {-26.7f, -1.1f, -198.9f},     -87.7f,
+                        {111.8f, 31.9f, -36.3f},      30};
+const Landmark kSmallBridge{&IslandLeveling::landSmallBridge,
+                            IslandLeveling::kSmallBridgeLevel,
+                            {-26.7f, -1.1f, -198.9f},
+                            -77.7f,
+                            {-53.3f, 20, -79.5f},
+                            30};
+const Landmark kLargeIsland{
+    &IslandLeveling::landLargeBack, IslandLeveling::kLargeIslandLevel, {0, 0, 0}, -87.7f, {-14.8f, 126, -260.1f}, 140};
 
 constexpr int kLastLevelWithPiece = 60;
 constexpr size_t kRumbleSound = 5;

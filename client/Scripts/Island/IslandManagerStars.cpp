@@ -22,7 +22,8 @@ bool IslandManager::getStarItemSendServer(int type) {
                       {.apply = [](const Reply& reply) { Book().CollectIslandStars(reply.count); },
                        .show = WhileAlive([this](const Reply& reply) {
                            CommonLibrary::instance->TopBarRefresh(CommonLibrary::kStar, false);
-                           CommonLibrary::instance->AnimationRewarded(Currency::kStar, world().Find(kCanvasName), reply.count);
+                           CommonLibrary::instance->AnimationRewarded(Currency::kStar, world().Find(kCanvasName),
+                                                                      reply.count);
                        })});
     return true;
 }

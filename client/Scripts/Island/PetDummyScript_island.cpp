@@ -45,9 +45,10 @@ void PetDummyScript_island::OnClickAddPet() {
     QueueWrite<DataInfo::SetCommonCountResult>(
         Data().url_saveDataIslandSetPetAdd, {{"post_star", price}, {"pet_no", petNo}},
         {.apply = [no = petNo](const auto& reply) { Book().AddPetCopy(no, reply.count, Data().DeviceTime()); },
-         .show = [row = Handle(this), list = ScrollViewPetList, island, no = petNo](const auto&) {
-             if (island) island->Run(ShowPlacement(row, list, island, no));
-         },
+         .show =
+             [row = Handle(this), list = ScrollViewPetList, island, no = petNo](const auto&) {
+                 if (island) island->Run(ShowPlacement(row, list, island, no));
+             },
          .failed = WhileAlive(&PetDummyScript_island::Reopen)});
 }
 
