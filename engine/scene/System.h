@@ -13,8 +13,6 @@ public:
     virtual ~System() = default;
 
     virtual void OnPhase(Phase /*phase*/) {}
-    // The objects that go at the end of this frame have just been disabled, and can still be read.
-    virtual void OnObjectsLeaving() {}
     // Whether it waits for something that takes real time, such as a transfer. The driver then stops hurrying.
     virtual bool IsWaiting() const { return false; }
 };

@@ -103,7 +103,6 @@ void World::DestroyDoomed() {
         for (const Handle<Object>& object : leaving) {
             if (object) object->SetActive(false);
         }
-        for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->OnObjectsLeaving();
         for (const Handle<Object>& object : leaving) {
             if (object) NotifyDestroyed(*object);
         }
