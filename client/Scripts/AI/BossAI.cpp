@@ -1,0 +1,24 @@
+#include "client/Scripts/AI/BossAI.h"
+
+#include "engine/scene/Fields.h"
+
+ENGINE_SUBCOMPONENT(BossAI, Boss, attack1Range, attack1Damage);
+
+namespace {
+
+constexpr float kAttack1Seconds = 1, kAttack2Seconds = 3;
+
+}  // namespace
+
+BossAI::BossAI() {
+    missileCount = 15;
+    attackPattern = {1, 2, 3, 2, 3, 1, 2, 3};
+}
+
+engine::Routine BossAI::NextAttack() {
+    switch (TakePatternEntry()) {
+        case 1: return AttemptMeleeAttack({1, attack1Range, attack1Damage, kAttack1Seconds});
+        case 2: return AttemptMeleeAttack({2, attack2Range, attack2Damage, kAttack2Seconds});
+        default: return Attack3_MissilePattern();
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+// The on-screen stick. It comes to where the finger lands, and while it is pushed it turns the character that way and
+// raises its speed.
+class movementJoystick : public engine::Component {
+public:
+    void PointerDown();
+    void Drag();
+    void PointerUp();
+
+    engine::Handle<engine::Object> player;
+    // The knob and the pad.
+    engine::Handle<engine::Object> joystick, joystickBG;
+    // A unit vector on the screen; zero when released.
+    engine::Vec2 joystickVec{0};
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+    bool TakesTouches() const;
+
+    engine::Vec2 joystickTouchPos{0}, joystickOriginalPos{0};
+    float joystickRadius = 0;
+};
