@@ -5,6 +5,7 @@
 #include "client/Scripts/Lib/Widgets.h"
 #include "client/Scripts/Lobby/AvatarRenameBones.h"
 #include "client/Scripts/Lobby/ClothManager.h"
+#include "client/Scripts/Lobby/CostumePreview.h"
 #include "client/Scripts/Stage/Player/CharacterMove.h"
 #include "client/Scripts/Stage/Steering.h"
 #include "client/Scripts/Stage/Tags.h"
@@ -76,11 +77,7 @@ void gameManager::PlaceLevel() {
     if (std::ranges::count(kBossStages, Data().curstage) > 0) bossGroup = LevelClone->Child("BossGroup");
 }
 
-void gameManager::SetDefaultCharacter() {
-    const auto worn = std::ranges::find(Game().clothInven, true, &DataInfo::ClothInven::equip);
-    const bool known = worn != Game().clothInven.end() && Data().FindPlayerObjects(worn->no);
-    ApplyCharacterSkin(known ? worn->no : 0);
-}
+void gameManager::SetDefaultCharacter() { ApplyCharacterSkin(Data().FindPlayerObjects(WornCostume()) ? WornCostume() : 0); }
 
 void gameManager::ApplyCharacterSkin(int clothNo) {
     player->ChildAt(0)->Destroy();
@@ -97,7 +94,7 @@ void gameManager::ApplyCharacterSkin(int clothNo) {
 }
 
 void gameManager::SetPlayerVeil(Object& avatar) {
-    const ClothManager* wardrobe = ClothManager::instance;
+    const ClothManager* wardrobe = ClothManager::Instance;
     const bool wanted = world().settings().GetInt(ConstManager::VEIL_PREF_KEY, 1) == 1;
     if (!wanted || !wardrobe || wardrobe->VeilObject.empty() || !wardrobe->VeilObject[0]) return;
     Object* veil = world().Instantiate(wardrobe->VeilObject[0], &avatar);

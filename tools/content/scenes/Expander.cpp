@@ -143,6 +143,13 @@ std::map<std::string, Value> Expander::ExpandTemplate(const std::string& name) {
     return family;
 }
 
+Value Expander::ExpandSource(const Value& source) {
+    open_.clear();
+    Value root = ExpandObject(source, {});
+    Finish(root);
+    return root;
+}
+
 bool Expander::HasParameters(const std::string& name) { return Source(name).Has("params"); }
 
 const Value& Expander::Source(const std::string& name) {

@@ -20,6 +20,9 @@ public:
     // With the defaults of its parameters. A source with `each` gives a family, numbered from 0; any other gives one.
     std::map<std::string, engine::Value> ExpandTemplate(const std::string& name);
 
+    // An object that another step has put together.
+    engine::Value ExpandSource(const engine::Value& source);
+
     bool HasParameters(const std::string& name);
     // Whether anything expanded so far started from this template.
     bool IsUsed(const std::string& name) const { return used_.contains(name); }

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Template.h"
 #include "tools/content/Step.h"
+#include "tools/content/levels/Level.h"
 #include "tools/content/scenes/Expander.h"
 
 namespace builder {
@@ -71,6 +72,14 @@ Sources Expand(JobContext& context) {
             }
         });
     }
+    for (const std::string& path : LevelPaths(context.List("levels", ".yaml"))) {
+        errors.Collect([&] {
+            const Level level(context, path);
+            const std::string name = level.Resource(level.key);
+            ApplyToughness(level, sources.templates[name] = expander.ExpandSource(LevelObjects(level)));
+            sources.standalone.push_back(name);
+        });
+    }
     errors.ThrowIfAny();
     for (const std::string& name : names) {
         if (!expander.IsUsed(name)) sources.standalone.push_back(name);
@@ -122,7 +131,7 @@ std::vector<Job> PlanCheck(const Workspace& workspace) {
         {"scenes", [built = workspace.PathOf(Tree::kBuilt, "")](JobContext& context) { CheckAll(context, built); }}};
 }
 
-const StepRegistration kWrite({.name = "scenes", .code = {"scenes/", "Yaml"}, .plan = PlanWrite});
+const StepRegistration kWrite({.name = "scenes", .code = {"scenes/", "levels/", "Yaml"}, .plan = PlanWrite});
 const StepRegistration kCheck(
     {.name = "check", .phase = Phase::kScenes, .version = ProgramVersion(), .plan = PlanCheck});
 
