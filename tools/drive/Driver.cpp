@@ -7,12 +7,14 @@
 #include <thread>
 
 #include "client/Scripts/Data/Requests.h"
+#include "client/Scripts/Stage/gameManager.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "tools/drive/Autopilot.h"
 
 namespace drive {
 namespace {
@@ -77,7 +79,8 @@ Value Driver::Execute(const std::string& line) {
         {"key", 1, 1, &Driver::Key},
         {"type", 1, SIZE_MAX, &Driver::Type},
         {"clock", 1, 1, &Driver::Clock},
-        {"state", 0, 0, &Driver::State},
+        {"autoplay", 0, 1, &Driver::Autoplay},
+{"state", 0, 0, &Driver::State},
         {"tree", 0, 1, &Driver::Tree},
         {"shot", 1, 1, &Driver::Shot},
         {"stats", 0, 0, &Driver::Stats},
@@ -186,6 +189,26 @@ void Driver::Type(const Words& words, Value&) {
 
 void Driver::Clock(const Words& words, Value&) {
     session_.AdvanceClock(std::chrono::seconds(std::lround(Number(words[0]))));
+}
+
+// With a time given, it stops then without failing.
+void Driver::Autoplay(const Words& words, Value& answer) {
+    constexpr float kLongestStage = 920;
+    if (!gameManager::instance) throw std::runtime_error("no stage is running");
+    Autopilot pilot(world());
+    const auto ended = [&] {
+        const bool over = !gameManager::instance || !Stage().object().IsActive();
+        if (!over && Stage().player) pilot.Act();
+        return over;
+    };
+    const bool finished = RunUntil(ended, NumberOr(words, 0, kLongestStage));
+    if (!finished && words.empty()) throw std::runtime_error("the stage did not end");
+    answer.Set("ended", finished);
+    if (!gameManager::instance) return;
+    answer.Set("cleared", Stage().GetStageClear() == 1);
+    answer.Set("score", Stage().getScore());
+    answer.Set("life", Stage().life);
+    answer.Set("secondsLeft", Stage().getTotalSeconds());
 }
 
 void Driver::State(const Words&, Value& answer) {

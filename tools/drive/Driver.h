@@ -45,6 +45,7 @@ private:
     void Key(const Words& words, engine::Value& answer);
     void Type(const Words& words, engine::Value& answer);
     void Clock(const Words& words, engine::Value& answer);
+    void Autoplay(const Words& words, engine::Value& answer);
     void State(const Words& words, engine::Value& answer);
     void Tree(const Words& words, engine::Value& answer);
     void Shot(const Words& words, engine::Value& answer);

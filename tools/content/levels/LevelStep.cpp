@@ -68,16 +68,18 @@ void AddCell(const Theme& theme, const Face& face, glm::ivec2 cell, Mesh& mesh) 
     }
 }
 
+std::string RigidGlb(Mesh mesh) { return WriteGlb({.levels = {std::move(mesh)}, .rig = Rig("Root")}); }
+
 void BuildMeshes(JobContext& context, const std::string& path) {
     const Level level(context, path);
     const Theme theme(context, level.source.At("theme"));
-    context.Write(level.Resource("Cube.glb"), WriteGlb(Model{{theme.Piece("cube", 0)}}));
+    context.Write(level.Resource("Cube.glb"), RigidGlb(theme.Piece("cube", 0)));
     for (const Face& face : level.faces) {
         size_t chunk = 0;
         for (const std::vector<glm::ivec2>& cells : face.Chunks()) {
             Mesh mesh;
             for (const glm::ivec2 cell : cells) AddCell(theme, face, cell, mesh);
-            context.Write(level.ChunkModel(face, chunk++) + ".glb", WriteGlb(Model{{std::move(mesh)}}));
+            context.Write(level.ChunkModel(face, chunk++) + ".glb", RigidGlb(std::move(mesh)));
         }
     }
 }
