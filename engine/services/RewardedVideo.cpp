@@ -19,7 +19,8 @@ void RewardedVideo::Show(std::string placement) {
 
 void RewardedVideo::OnPhase(Phase phase) {
     if (phase != Phase::Timed || !dialog_ || dialog_->IsDoomed()) return;
-    dialog_->FindBelow("Progress")->Need<Image>().fillAmount = player_->Position() / std::max(player_->Duration(), 0.01f);
+    dialog_->FindBelow("Progress")->Need<Image>().fillAmount =
+        player_->Position() / std::max(player_->Duration(), 0.01f);
     if (!player_->HasEnded()) return;
     dialog_->Destroy();
     onRewarded_(placement_);

@@ -3,13 +3,13 @@
 #include "client/Scripts/Stage/Combat/DestroyMonsterTime.h"
 #include "client/Scripts/Stage/Combat/SkillManager.h"
 #include "client/Scripts/Stage/Combat/SkillUse.h"
+#include "client/Scripts/Stage/Level/Cleanup.h"
 #include "client/Scripts/Stage/Level/TunnelController.h"
 #include "client/Scripts/Stage/Level/TweenControll.h"
 #include "client/Scripts/Stage/Player/ItemLooting.h"
 #include "client/Scripts/Stage/Steering.h"
 #include "client/Scripts/Stage/Tags.h"
 #include "client/Scripts/Stage/gameManager.h"
-#include "client/Scripts/Stage/Level/Cleanup.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -68,10 +68,12 @@ std::vector<Object*> Autopilot::Errands(bool hurry) const {
         if (isHeart ? Stage().life < Stage().life_total - 40 : !hurry) errands.push_back(&item->object());
     }
     if (!hurry) {
-        for (Object* cube : world_.Get<Physics>().OverlapSphere(Here(), 200, LayerMask::Of({"Sugar"}))) errands.push_back(cube);
+        for (Object* cube : world_.Get<Physics>().OverlapSphere(Here(), 200, LayerMask::Of({"Sugar"})))
+            errands.push_back(cube);
     }
     std::erase_if(errands, [&](const Object* errand) {
-        const bool lost = IsFleeting(*errand) && (errand->tag() == Tags::kSugar || Distance(errand->Position(), Here()) > 8);
+        const bool lost =
+            IsFleeting(*errand) && (errand->tag() == Tags::kSugar || Distance(errand->Position(), Here()) > 8);
         return lost || !IsOnUpperFace(*errand) || abandoned_.contains(errand->id());
     });
     return errands;
@@ -79,8 +81,10 @@ std::vector<Object*> Autopilot::Errands(bool hurry) const {
 
 void Autopilot::Plan(bool hurry) {
     const double now = plannedAt_ = world_.time().now;
-    if (target_ && now - chosenAt_ > kPatienceSeconds && target_->tag() != Tags::kBoss) abandoned_.insert(target_->id());
-    if (const size_t switches = world_.FindAll<TweenControll>().size(); std::exchange(switchCount_, switches) > switches) {
+    if (target_ && now - chosenAt_ > kPatienceSeconds && target_->tag() != Tags::kBoss)
+        abandoned_.insert(target_->id());
+    if (const size_t switches = world_.FindAll<TweenControll>().size();
+        std::exchange(switchCount_, switches) > switches) {
         searchedFaces_.clear();
         doorsSettleAt_ = now + kDoorSeconds;
     }
@@ -92,7 +96,8 @@ void Autopilot::Plan(bool hurry) {
         std::optional<float> distance = paths.Distance(errand->Position(), kErrandReach);
         if (!distance) continue;
         // The way back is barred once a boss's gate is passed, so that comes last.
-        if (const auto* trigger = errand->Get<TweenControll>(); trigger && trigger->situation.starts_with("Boss")) *distance += 1000;
+        if (const auto* trigger = errand->Get<TweenControll>(); trigger && trigger->situation.starts_with("Boss"))
+            *distance += 1000;
         if (*distance >= shortest) continue;
         shortest = *distance;
         best = errand;
@@ -108,14 +113,17 @@ void Autopilot::Plan(bool hurry) {
 }
 
 Object* Autopilot::NextPortal(const Pathfinder& paths) {
-    const auto reachable = [&](const Object& portal) { return IsOnUpperFace(portal) && paths.Distance(portal.Position(), kPortalReach); };
+    const auto reachable = [&](const Object& portal) {
+        return IsOnUpperFace(portal) && paths.Distance(portal.Position(), kPortalReach);
+    };
     searchedFaces_.insert(Stage().roundRotationState);
     Object* goal = world_.FindWithTag(Tags::kClearZone);
     const bool hurry = Stage().getTotalSeconds() < kHurrySeconds;
     if (hurry && reachable(*goal)) return goal;
 
     std::vector<TunnelController*> tunnels = world_.FindAll<TunnelController>();
-    const bool allSearched = std::ranges::all_of(tunnels, [&](auto* tunnel) { return searchedFaces_.contains(tunnel->TunnelType); });
+    const bool allSearched =
+        std::ranges::all_of(tunnels, [&](auto* tunnel) { return searchedFaces_.contains(tunnel->TunnelType); });
     std::erase_if(tunnels, [&](auto* tunnel) { return !reachable(tunnel->object()); });
     for (auto* tunnel : tunnels) {
         if (!searchedFaces_.contains(tunnel->TunnelType)) return &tunnel->object();
@@ -159,7 +167,8 @@ bool Autopilot::Fight() {
         // Backs off, or to one side where a wall or a tunnel is in the way.
         for (const float turn : {0.0f, 50.0f, -50.0f, 95.0f, -95.0f}) {
             const Vec3 direction = AngleAxis(turn, kUp) * Normalized(escape);
-            const bool portal = !world_.Get<Physics>().OverlapSphere(Here() + direction, 0.8f, LayerMask::Of({"Zone"})).empty();
+            const bool portal =
+                !world_.Get<Physics>().OverlapSphere(Here() + direction, 0.8f, LayerMask::Of({"Zone"})).empty();
             if (portal || !Pathfinder::IsInSight(world_, Here(), Here() + direction * 1.6f)) continue;
             Steer(direction);
             return true;
@@ -180,7 +189,8 @@ void Autopilot::PressButtons(bool fighting) {
     for (const auto* button : world_.FindAll<SkillButton>()) {
         const auto* skill = dynamic_cast<const SkillUse*>(button);
         const bool heals = skill && skill->skillTypeString == "Healing";
-        if (button->is_useskill == 0 && (heals ? Stage().life < Stage().life_total - 20 : fighting)) ready.push_back(&button->object());
+        if (button->is_useskill == 0 && (heals ? Stage().life < Stage().life_total - 20 : fighting))
+            ready.push_back(&button->object());
     }
     const bool bossIsUp = world_.FindWithTag(Tags::kBoss) != nullptr;
     if (fighting && !bossIsUp && Stage().boosterGage >= 100) ready.push_back(world_.Need("Booster"));

@@ -10,8 +10,8 @@ namespace drive {
 class Pathfinder;
 
 // Plays the running stage as a thorough player would, with one finger on the joystick and another on the buttons. It
-// looks at the stage's objects, but changes nothing except by touches. It clears each face of monsters, sweets and keys,
-// goes through the tunnels, and flies to the goal when nothing else is left or time runs short.
+// looks at the stage's objects, but changes nothing except by touches. It clears each face of monsters, sweets and
+// keys, goes through the tunnels, and flies to the goal when nothing else is left or time runs short.
 class Autopilot {
 public:
     explicit Autopilot(engine::World& world) : world_(world) {}

@@ -80,7 +80,7 @@ Value Driver::Execute(const std::string& line) {
         {"type", 1, SIZE_MAX, &Driver::Type},
         {"clock", 1, 1, &Driver::Clock},
         {"autoplay", 0, 1, &Driver::Autoplay},
-{"state", 0, 0, &Driver::State},
+        {"state", 0, 0, &Driver::State},
         {"tree", 0, 1, &Driver::Tree},
         {"shot", 1, 1, &Driver::Shot},
         {"stats", 0, 0, &Driver::Stats},

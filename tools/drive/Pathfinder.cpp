@@ -18,7 +18,8 @@ constexpr float kSpacing = 1.5f, kClearance = 0.6f, kPortalClearance = 1.5f, kFa
 LayerMask Walls() { return LayerMask::Of({"Block", "OutBox"}); }
 
 Vec3 CentreOf(std::pair<int, int> cell) {
-    return {static_cast<float>(cell.first) * kSpacing, Steering::kFlightHeight, static_cast<float>(cell.second) * kSpacing};
+    return {static_cast<float>(cell.first) * kSpacing, Steering::kFlightHeight,
+            static_cast<float>(cell.second) * kSpacing};
 }
 
 std::pair<int, int> CellOf(Vec3 point) { return {std::lround(point.x / kSpacing), std::lround(point.z / kSpacing)}; }
@@ -38,7 +39,9 @@ Pathfinder::Pathfinder(World& world, Vec3 from) {
         if (!isNew) return known->second;
         const Vec3 point = CentreOf(cell);
         if (std::max(std::abs(point.x), std::abs(point.z)) > kFaceHalf) return false;
-        if (std::ranges::any_of(portals, [&](Vec3 portal) { return engine::Distance(portal, point) < kPortalClearance; })) return false;
+        if (std::ranges::any_of(portals,
+                                [&](Vec3 portal) { return engine::Distance(portal, point) < kPortalClearance; }))
+            return false;
         // A moving block will be out of the way before long.
         return known->second = std::ranges::all_of(world.Get<Physics>().OverlapSphere(point, kClearance, Walls()),
                                                    [](const Object* wall) { return wall->Get<MoveBlock>(); });
@@ -55,10 +58,12 @@ Pathfinder::Pathfinder(World& world, Vec3 from) {
         for (int dx = -1; dx <= 1; ++dx) {
             for (int dz = -1; dz <= 1; ++dz) {
                 const Cell next{cell.first + dx, cell.second + dz};
-                const bool cutsCorner = cell != start && !(isFree({next.first, cell.second}) && isFree({cell.first, next.second}));
+                const bool cutsCorner =
+                    cell != start && !(isFree({next.first, cell.second}) && isFree({cell.first, next.second}));
                 if (cutsCorner || !isFree(next)) continue;
                 const float further = distance + Length(Vec2(dx, dz)) * kSpacing;
-                if (const auto seen = visits_.find(next); seen != visits_.end() && seen->second.distance <= further) continue;
+                if (const auto seen = visits_.find(next); seen != visits_.end() && seen->second.distance <= further)
+                    continue;
                 visits_[next] = {cell, further};
                 open.emplace(further, next);
             }
@@ -89,7 +94,8 @@ std::optional<float> Pathfinder::Distance(Vec3 point, float reach) const {
 
 std::vector<Vec3> Pathfinder::Way(Vec3 point, float reach) const {
     std::vector<Vec3> way;
-    for (auto cell = NearestCell(point, reach); cell && visits_.at(*cell).previous != *cell; cell = visits_.at(*cell).previous) {
+    for (auto cell = NearestCell(point, reach); cell && visits_.at(*cell).previous != *cell;
+         cell = visits_.at(*cell).previous) {
         way.push_back(CentreOf(*cell));
     }
     std::ranges::reverse(way);

@@ -7,8 +7,8 @@
 
 using namespace engine;
 
-ENGINE_COMPONENT(Boss, monsterSpeed, rotationSpeed, attack2Range, attack2Damage, attackCooldown, missilePrefab, missileSpawnPoint,
-                 missileCount, attackPattern);
+ENGINE_COMPONENT(Boss, monsterSpeed, rotationSpeed, attack2Range, attack2Damage, attackCooldown, missilePrefab,
+                 missileSpawnPoint, missileCount, attackPattern);
 
 namespace {
 
@@ -17,9 +17,7 @@ constexpr float kTrailWindUp = 0.5f, kTrailRecovery = 3.5f, kTrailInterval = 0.5
 constexpr int kAttackTypes = 6;
 
 // The further away the character is, the faster the boss comes.
-constexpr struct {
-    float fromDistance, factor;
-} kHaste[] = {{15, 8}, {10, 5}, {0, 1}};
+constexpr struct { float fromDistance, factor; } kHaste[] = {{15, 8}, {10, 5}, {0, 1}};
 
 }  // namespace
 
@@ -51,12 +49,15 @@ int Boss::TakePatternEntry() {
 }
 
 void Boss::RotateTowardsPlayer() {
-    Steering::TurnTowards(object(), Steering::AtHeight(player->Position(), object().Position().y), rotationSpeed * DeltaTime());
+    Steering::TurnTowards(object(), Steering::AtHeight(player->Position(), object().Position().y),
+                          rotationSpeed * DeltaTime());
 }
 
 void Boss::MoveTowardsPlayer(float distanceToPlayer) {
-    const auto haste = std::ranges::find_if(kHaste, [&](const auto& row) { return distanceToPlayer >= row.fromDistance; });
-    Steering::StepTowards(object(), Steering::AtHeight(player->Position(), object().Position().y), haste->factor * monsterSpeed * DeltaTime());
+    const auto haste =
+        std::ranges::find_if(kHaste, [&](const auto& row) { return distanceToPlayer >= row.fromDistance; });
+    Steering::StepTowards(object(), Steering::AtHeight(player->Position(), object().Position().y),
+                          haste->factor * monsterSpeed * DeltaTime());
     animator->SetBool("isWalk", true);
 }
 
@@ -85,7 +86,8 @@ Routine Boss::Attack3_MissilePattern() {
 
 Routine Boss::SpawnMissiles() {
     for (int i = 0; i < missileCount; ++i) {
-        PrepareTrailShot(*world().Instantiate(missilePrefab, (missileSpawnPoint ? *missileSpawnPoint : object()).Position()));
+        PrepareTrailShot(
+            *world().Instantiate(missilePrefab, (missileSpawnPoint ? *missileSpawnPoint : object()).Position()));
         co_await Seconds{kTrailInterval};
     }
 }

@@ -11,10 +11,10 @@
 
 using namespace engine;
 
-ENGINE_SUBCOMPONENT(BossAIWorm, Boss, enragedPattern, enragedChangeEnergy, missileCurCount, missile4Prefab, missile4SpawnPoint,
-                    attack4MissileCount, attack4MissileType, attack4Damage, attack4MissileSpeed, attack4PositionOffset,
-                    attack4MissileSoundClip, missile5Prefab, attack5Damage, missile5Id, missile6Prefab, attack6Damage, bossEffect1,
-                    delayEffect1);
+ENGINE_SUBCOMPONENT(BossAIWorm, Boss, enragedPattern, enragedChangeEnergy, missileCurCount, missile4Prefab,
+                    missile4SpawnPoint, attack4MissileCount, attack4MissileType, attack4Damage, attack4MissileSpeed,
+                    attack4PositionOffset, attack4MissileSoundClip, missile5Prefab, attack5Damage, missile5Id,
+                    missile6Prefab, attack6Damage, bossEffect1, delayEffect1);
 
 namespace {
 
@@ -90,7 +90,8 @@ Routine BossAIWorm::SpawnAttack4Missiles() {
         const Vec3 start = missile4SpawnPoint->Position() + attack4PositionOffset + kRight * random().Range(-1, 1);
         const Vec3 target = object().Position() + attack4PositionOffset + object().Forward() * kVolleyReach;
         FireShot(object(), missile4Prefab,
-                 {start, target, attack4MissileType, attack4MissileSpeed, attack4Damage, i % kShotsPerSound == 0 ? attack4MissileSoundClip : Sound()});
+                 {start, target, attack4MissileType, attack4MissileSpeed, attack4Damage,
+                  i % kShotsPerSound == 0 ? attack4MissileSoundClip : Sound()});
         co_await Seconds{kVolleyInterval};
     }
 }
@@ -105,7 +106,8 @@ Routine BossAIWorm::Attack5_RangeAttack() {
 
 Routine BossAIWorm::SpawnAttack5Missiles() {
     co_await NextFrame{};
-    Object* pool = world().Instantiate(missile5Prefab, Steering::AtHeight(object().Position(), Steering::kFlightHeight));
+    Object* pool =
+        world().Instantiate(missile5Prefab, Steering::AtHeight(object().Position(), Steering::kFlightHeight));
     auto& area = pool->Need<MissileMonsterDamageAndDestroyTime>();
     area.SetDamage(attack5Damage);
     area.missileId = missile5Id;

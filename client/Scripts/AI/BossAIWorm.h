@@ -3,9 +3,9 @@
 #include "client/Scripts/AI/Boss.h"
 #include "engine/audio/AudioClip.h"
 
-// The worm. What it does depends on how near the character is, and when it is badly hurt it changes to a harder pattern.
-// Besides a bite (2) and a trail of chasers (3) it has a volley (4), a pool around itself (5) and a leap onto the
-// character (6).
+// The worm. What it does depends on how near the character is, and when it is badly hurt it changes to a harder
+// pattern. Besides a bite (2) and a trail of chasers (3) it has a volley (4), a pool around itself (5) and a leap onto
+// the character (6).
 class BossAIWorm : public Boss {
 public:
     BossAIWorm();

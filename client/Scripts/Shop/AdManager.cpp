@@ -13,7 +13,9 @@ void AdManager::OnCreate() {
                                                     WhileAlive(&AdManager::OnRewardedVideoCompleted));
 }
 
-void AdManager::Relay::Add(engine::Component& subscriber, Listener listener) { listeners_.emplace_back(&subscriber, std::move(listener)); }
+void AdManager::Relay::Add(engine::Component& subscriber, Listener listener) {
+    listeners_.emplace_back(&subscriber, std::move(listener));
+}
 
 void AdManager::Relay::Remove(const engine::Component& subscriber) {
     std::erase_if(listeners_, [&](const auto& entry) { return !entry.first || entry.first.Get() == &subscriber; });

@@ -3,8 +3,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/World.h"
 
-// Scores a sugar or gold cube and takes it away. Gives its points: 0 for anything else, and for a cube that somebody has
-// taken already.
+// Scores a sugar or gold cube and takes it away. Gives its points: 0 for anything else, and for a cube that somebody
+// has taken already.
 int CollectCube(engine::Object& cube);
 
 // A trigger that collects the cubes which enter it.

@@ -27,8 +27,8 @@ engine::Routine Fly(engine::Handle<engine::Object> shot, engine::Vec3 target, fl
 engine::Routine LeaveFootprints(engine::Handle<engine::Object> walker, engine::Prefab effect, float interval);
 
 // A copy of an optional effect, at this size. Null when there is no effect.
-engine::Object* PlaceEffect(engine::World& world, const engine::Prefab& effect, engine::Vec3 position, engine::Vec3 scale,
-                            engine::Quat rotation = engine::kNoRotation);
+engine::Object* PlaceEffect(engine::World& world, const engine::Prefab& effect, engine::Vec3 position,
+                            engine::Vec3 scale, engine::Quat rotation = engine::kNoRotation);
 
 // The object of a collider chosen at random among those in the sphere, or null.
 engine::Object* PickNear(engine::World& world, engine::Vec3 centre, float radius, engine::LayerMask layers);

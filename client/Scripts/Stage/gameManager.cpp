@@ -15,10 +15,11 @@
 
 using namespace engine;
 
-ENGINE_COMPONENT(gameManager, lifeText, scoreText, timerText, countDownStart, ResumePopup, UI_boosterGage, UI_boosterBtn, UI_timerGage,
-                 cameraPlayer, playerAnimatorController, Feedbacks, GodSkillSlotUI, GodSpawnEffect, Effect_Hit, SkillLock, itemSugar,
-                 itemStar, Effect_BoosterOn, Effect_Heal, Effect_AttackMissile, Effect_AttackGuideMissile, Effect_AttackForward,
-                 Effect_AttackCircle, Effect_AttackTopDown, spawnCount, missileInterval, missileSpeed);
+ENGINE_COMPONENT(gameManager, lifeText, scoreText, timerText, countDownStart, ResumePopup, UI_boosterGage,
+                 UI_boosterBtn, UI_timerGage, cameraPlayer, playerAnimatorController, Feedbacks, GodSkillSlotUI,
+                 GodSpawnEffect, Effect_Hit, SkillLock, itemSugar, itemStar, Effect_BoosterOn, Effect_Heal,
+                 Effect_AttackMissile, Effect_AttackGuideMissile, Effect_AttackForward, Effect_AttackCircle,
+                 Effect_AttackTopDown, spawnCount, missileInterval, missileSpeed);
 ENGINE_HANDLERS(gameManager, PauseGame, ResumeGame, FeedbacksAction);
 
 namespace {

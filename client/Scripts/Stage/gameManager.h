@@ -73,7 +73,8 @@ public:
     // The slot buttons are indexed by god number.
     std::vector<Prefab> GodSkillSlotUI, GodSpawnEffect, Effect_Hit;
     Prefab SkillLock, itemSugar, itemStar, Effect_BoosterOn, Effect_Heal;
-    Prefab Effect_AttackMissile, Effect_AttackGuideMissile, Effect_AttackForward, Effect_AttackCircle, Effect_AttackTopDown;
+    Prefab Effect_AttackMissile, Effect_AttackGuideMissile, Effect_AttackForward, Effect_AttackCircle,
+        Effect_AttackTopDown;
     int spawnCount = 10;
     float missileInterval = 1, missileSpeed = 10;
 

@@ -38,7 +38,11 @@ const Pattern kPatterns[] = {
     {Place::Ahead, 4, Facing::Flight, 0, kAtOnce},
     {Place::Ahead, 1, Facing::Flight, 0, kAtOnce},
     {Place::Ahead, -2, Facing::Flight, 0, {{0, true, true}, {1.7f, false, true}}},
-    {Place::Roaming, 0, Facing::None, 0, {{0, true, true}, {1, true, true}, {1, true, true}, {1, true, true}, {1, true, true, 3}}},
+    {Place::Roaming,
+     0,
+     Facing::None,
+     0,
+     {{0, true, true}, {1, true, true}, {1, true, true}, {1, true, true}, {1, true, true, 3}}},
     {Place::Ahead, 0, Facing::Model, -90, {{0.5f, true, true}}},
     {Place::Ahead, 0, Facing::None, 0, {{0, true, true, 1.3f}}},
     {Place::Ahead, 0, Facing::None, 0, {{0, true, true, 1.3f}}},
@@ -46,7 +50,11 @@ const Pattern kPatterns[] = {
     {Place::OnModel, 5, Facing::Model, 0, kAtOnce},
     {Place::Ahead, 0, Facing::None, 0, {{0.7f, true, true}, {0.5f, false, true}}},
     {Place::OnModel, 5, Facing::Model, 0, kAtOnce},
-    {Place::Ahead, 5, Facing::None, 0, {{0, true, true, 0.3f}, {0.5f, false, true}, {0, true, true, 0.3f}, {0.5f, false, true}}},
+    {Place::Ahead,
+     5,
+     Facing::None,
+     0,
+     {{0, true, true, 0.3f}, {0.5f, false, true}, {0, true, true, 0.3f}, {0.5f, false, true}}},
 };
 
 void Roam(Object& model, Vec3 from) {
@@ -73,7 +81,8 @@ Routine gameManager::SkillofGod(int GodNo) {
     // A god whose model did not load still casts, from where the model would have been.
     const GodObjectPair& god = Data().LoadGods.at(GodNo);
     Object* parent = object().parent();
-    const Ref model = god.GodObejct ? world().Instantiate(god.GodObejct, parent) : world().CreateObject("AbsentGod", parent);
+    const Ref model =
+        god.GodObejct ? world().Instantiate(god.GodObejct, parent) : world().CreateObject("AbsentGod", parent);
     model->SetPosition(player->Position() + Vec3{random().Range(-0.5f, 0.5f), -0.7f, random().Range(-0.5f, 0.5f)});
     model->SetLocalRotation(Euler(0, Steering::YawOf(*player) + kFacingFlight, 0));
     model->SetLocalScale(1);

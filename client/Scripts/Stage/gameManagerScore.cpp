@@ -102,7 +102,10 @@ void gameManager::SpawnSugar() {
     spawnPoint = cameraPlayer->ViewportToWorldPoint({kShowerSources[random().Index(std::size(kShowerSources))], 1});
     for (int i = 0; i < spawnCount; ++i) {
         const Vec3 position = spawnPoint + Vec3{random().Range(0.1f, 3), -kShowerDrop, 0};
-        world().Instantiate(itemSugar, position, Euler(0, 0, random().Range(-45, 45)))->Need<ConstantForce>().SetEnabled(true);
+        world()
+            .Instantiate(itemSugar, position, Euler(0, 0, random().Range(-45, 45)))
+            ->Need<ConstantForce>()
+            .SetEnabled(true);
     }
 }
 

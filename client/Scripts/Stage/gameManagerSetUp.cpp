@@ -77,7 +77,9 @@ void gameManager::PlaceLevel() {
     if (std::ranges::count(kBossStages, Data().curstage) > 0) bossGroup = LevelClone->Child("BossGroup");
 }
 
-void gameManager::SetDefaultCharacter() { ApplyCharacterSkin(Data().FindPlayerObjects(WornCostume()) ? WornCostume() : 0); }
+void gameManager::SetDefaultCharacter() {
+    ApplyCharacterSkin(Data().FindPlayerObjects(WornCostume()) ? WornCostume() : 0);
+}
 
 void gameManager::ApplyCharacterSkin(int clothNo) {
     player->ChildAt(0)->Destroy();
@@ -98,7 +100,8 @@ void gameManager::SetPlayerVeil(Object& avatar) {
     const bool wanted = world().settings().GetInt(ConstManager::VEIL_PREF_KEY, 1) == 1;
     if (!wanted || !wardrobe || wardrobe->VeilObject.empty() || !wardrobe->VeilObject[0]) return;
     Object* veil = world().Instantiate(wardrobe->VeilObject[0], &avatar);
-    if (auto* bones = avatar.Get<AvatarRenameBones>()) bones->Init(avatar.Child("Root/J_Bip_C_Hips"), veil->Child("Hips"));
+    if (auto* bones = avatar.Get<AvatarRenameBones>())
+        bones->Init(avatar.Child("Root/J_Bip_C_Hips"), veil->Child("Hips"));
 }
 
 void gameManager::FillGodSlots() {

@@ -47,7 +47,8 @@ void gameManager::skillMissile() {
     const int count = std::ranges::count(kFanSizes, stats.count) > 0 ? stats.count : 1;
     for (const float angle : std::span(kFanAngles, count)) {
         const Vec3 direction = AngleAxis(angle, kUp) * -player->Right();
-        Object* missile = PlaceAttack(Effect_AttackMissile, player->Position() + direction * kMuzzleDistance, stats.damage, object().parent());
+        Object* missile = PlaceAttack(Effect_AttackMissile, player->Position() + direction * kMuzzleDistance,
+                                      stats.damage, object().parent());
         missile->SetRotation(Steering::kLyingFlat);
         Run(Steering::Fly(missile, player->Position() + direction * kMissileReach, missileSpeed));
     }
@@ -58,7 +59,8 @@ void gameManager::skillGuideMissile() {
     if (!player) return;
     const SkillStats stats = Data().SkillUpgradeByGrade("GuideMissile");
     if ((guideMissileTimer += DeltaTime()) < stats.coolTime) return;
-    std::vector<Object*> near = world().Get<Physics>().OverlapSphere(player->Position(), kGuidedReach, LayerMask::Of({"Monster"}));
+    std::vector<Object*> near =
+        world().Get<Physics>().OverlapSphere(player->Position(), kGuidedReach, LayerMask::Of({"Monster"}));
     std::vector<Ref> targets;
     while (!near.empty() && std::ssize(targets) < stats.count) {
         const auto pick = near.begin() + random().Index(near.size());

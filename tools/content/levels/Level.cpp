@@ -112,7 +112,9 @@ Level::Level(JobContext& context, const std::string& path)
     }
 }
 
-std::string Level::ChunkModel(const Face& face, size_t chunk) const { return Resource(fmt::format("{}{}", face.name, chunk)); }
+std::string Level::ChunkModel(const Face& face, size_t chunk) const {
+    return Resource(fmt::format("{}{}", face.name, chunk));
+}
 
 std::vector<std::string> LevelPaths(const std::vector<std::string>& levelFolder) {
     std::vector<std::string> paths = levelFolder;

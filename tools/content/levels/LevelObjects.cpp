@@ -36,7 +36,8 @@ void AddWalls(const Face& face, std::vector<Value>& objects) {
             for (bool grows = true; grows; south += grows) {
                 for (int c = column; c <= east; ++c) grows = grows && fits(c, south + 1);
             }
-            for (int r = row; r <= south; ++r) std::fill(covered[r].begin() + column, covered[r].begin() + east + 1, true);
+            for (int r = row; r <= south; ++r)
+                std::fill(covered[r].begin() + column, covered[r].begin() + east + 1, true);
 
             const Vec3 size = Vec3(east - column + 1, 0, south - row + 1) * Face::kCell + engine::kUp * kWallHeight;
             const Vec3 centre = face.Centre(static_cast<float>(column + east) / 2, static_cast<float>(row + south) / 2);
@@ -78,7 +79,8 @@ Value LevelObjects(const Level& level) {
                 if (!entry) continue;
                 for (Value object : entry->IsList() ? entry->Items() : std::vector{*entry}) {
                     const Vec3 offset = object.Has("position") ? object["position"].AsVec3() : Vec3{0};
-                    object.Set("position", Vector(face.Centre(static_cast<float>(column), static_cast<float>(row)) + offset));
+                    object.Set("position",
+                               Vector(face.Centre(static_cast<float>(column), static_cast<float>(row)) + offset));
                     const bool isBoss = object.Has("boss");
                     object.Erase("boss");
                     (isBoss ? bosses : objects).push_back(std::move(object));
@@ -86,7 +88,8 @@ Value LevelObjects(const Level& level) {
             }
         }
         groups.push_back(Group(face.name, face.rotation, std::move(objects)));
-        if (!bosses.empty()) groups.emplace_back(Group("BossGroup", face.rotation, std::move(bosses))).Set("active", false);
+        if (!bosses.empty())
+            groups.emplace_back(Group("BossGroup", face.rotation, std::move(bosses))).Set("active", false);
     }
     return Group(level.key, Vec3{0}, std::move(groups));
 }

@@ -1,5 +1,5 @@
-// The meshes of the levels: each cell gets pieces of the level's theme, and neighbouring cells are merged. The scene step
-// makes the levels' templates.
+// The meshes of the levels: each cell gets pieces of the level's theme, and neighbouring cells are merged. The scene
+// step makes the levels' templates.
 
 #include <map>
 
@@ -32,7 +32,9 @@ public:
         }
     }
 
-    const Mesh& Piece(const std::string& kind, uint64_t number) const { return pieces_.at(kind)[number % pieces_.at(kind).size()]; }
+    const Mesh& Piece(const std::string& kind, uint64_t number) const {
+        return pieces_.at(kind)[number % pieces_.at(kind).size()];
+    }
 
 private:
     std::map<std::string, std::vector<Mesh>> pieces_;
@@ -42,7 +44,8 @@ void AddCell(const Theme& theme, const Face& face, glm::ivec2 cell, Mesh& mesh) 
     const Vec3 centre = face.Centre(static_cast<float>(cell.x), static_cast<float>(cell.y));
     const auto add = [&](const char* kind, uint64_t number, float yaw, float stray = 0) {
         const Quat turn = engine::Euler(0, yaw, 0);
-        mesh.Append(theme.Piece(kind, number), engine::Compose(centre + turn * engine::kForward * stray, turn, Vec3{1}));
+        mesh.Append(theme.Piece(kind, number),
+                    engine::Compose(centre + turn * engine::kForward * stray, turn, Vec3{1}));
     };
     // The same cell always gets the same pieces, so that a change to a map does not reshuffle the rest.
     engine::Random random(static_cast<uint64_t>((cell.x + 100) * 1000 + cell.y));
@@ -63,7 +66,8 @@ void AddCell(const Theme& theme, const Face& face, glm::ivec2 cell, Mesh& mesh) 
         if (symbol == Face::kWall) maybe("topping", kToppingChance, 0.3f);
     } else {
         add("floor", checker, 0);
-        if (const size_t arrow = kArrows.find(symbol); arrow != std::string::npos) add("arrow", 0, 90 * static_cast<float>(arrow));
+        if (const size_t arrow = kArrows.find(symbol); arrow != std::string::npos)
+            add("arrow", 0, 90 * static_cast<float>(arrow));
         if (symbol == '.') maybe("speck", kSpeckChance, 0.6f);
     }
 }

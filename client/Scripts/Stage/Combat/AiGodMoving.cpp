@@ -8,7 +8,8 @@
 
 using namespace engine;
 
-ENGINE_COMPONENT(AiGodMoving, detectionRadius, followDistance, monsterLayer, skillEffect, effectWalk, effectPrefab, footprintInterval);
+ENGINE_COMPONENT(AiGodMoving, detectionRadius, followDistance, monsterLayer, skillEffect, effectWalk, effectPrefab,
+                 footprintInterval);
 
 namespace {
 
@@ -25,7 +26,8 @@ void AiGodMoving::OnStart() {
 }
 
 void AiGodMoving::StartFootprints() {
-    if (!IsRunning(footprintCoroutine)) footprintCoroutine = Run(Steering::LeaveFootprints(&object(), effectWalk, footprintInterval));
+    if (!IsRunning(footprintCoroutine))
+        footprintCoroutine = Run(Steering::LeaveFootprints(&object(), effectWalk, footprintInterval));
 }
 
 void AiGodMoving::OnFrame() {
@@ -38,9 +40,13 @@ bool AiGodMoving::IsMonsterInRange(const Object* monster) const {
     return monster && Distance(monster->Position(), character->Position()) <= detectionRadius;
 }
 
-Object* AiGodMoving::FindRandomMonster() const { return Steering::PickNear(world(), character->Position(), detectionRadius, monsterLayer); }
+Object* AiGodMoving::FindRandomMonster() const {
+    return Steering::PickNear(world(), character->Position(), detectionRadius, monsterLayer);
+}
 
-void AiGodMoving::RotateTowards(Vec3 targetPosition) { Steering::TurnTowards(object(), targetPosition, rotationSpeed * DeltaTime()); }
+void AiGodMoving::RotateTowards(Vec3 targetPosition) {
+    Steering::TurnTowards(object(), targetPosition, rotationSpeed * DeltaTime());
+}
 
 void AiGodMoving::FollowCharacter() {
     RotateTowards(character->Position());

@@ -13,7 +13,8 @@
 
 using namespace engine;
 
-ENGINE_COMPONENT(DestroyMonsterTime, monsterEnergy, monsterDamage, monsterScore, monsterSoundWhenDie, useShaking, cooldownTime);
+ENGINE_COMPONENT(DestroyMonsterTime, monsterEnergy, monsterDamage, monsterScore, monsterSoundWhenDie, useShaking,
+                 cooldownTime);
 
 namespace {
 
@@ -81,7 +82,8 @@ void DestroyMonsterTime::OnTriggerEnter(Object& other) {
     if (IsMonsterKilled) return;
     const Attack attack = damageEachSkill(other);
     const Effect effect = EffectOf(other, attack);
-    if (effect.sparks) Steering::PlaceEffect(world(), Stage().Effect_Hit.at(0), object().Position(), Vec3{monsterWidth});
+    if (effect.sparks)
+        Steering::PlaceEffect(world(), Stage().Effect_Hit.at(0), object().Position(), Vec3{monsterWidth});
     if (!effect.hurtsOnce || !processedMissiles.insert(other.id()).second) return;
     if (hPBarManager) hPBarManager->SetDamageText(static_cast<float>(attack.damage));
     if (effect.shakes) StartShaking();

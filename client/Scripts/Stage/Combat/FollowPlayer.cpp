@@ -35,7 +35,8 @@ void FollowPlayer::OnFrame() {
     const bool near = distanceToPlayer <= detectionRadius;
     const bool chasesWhenNear = monsterType == kChasesWhenNear || monsterType == kTurnsAndChasesWhenNear;
     if (monsterType == kChases || (chasesWhenNear && near)) {
-        Steering::StepTowards(object(), Steering::AtHeight(player->Position(), object().Position().y), monsterSpeed * DeltaTime());
+        Steering::StepTowards(object(), Steering::AtHeight(player->Position(), object().Position().y),
+                              monsterSpeed * DeltaTime());
     }
     if (monsterType != kTurnsAndChasesWhenNear && monsterType != kTurnsWhenNear) return;
     if (animator) animator->SetBool("isAroundPlayer", near);

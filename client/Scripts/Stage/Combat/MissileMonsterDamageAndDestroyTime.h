@@ -2,7 +2,8 @@
 
 #include "client/Scripts/Stage/Combat/Projectile.h"
 
-// The damage of an enemy's shot, which hits once and is gone, or of an area, which hits on contact and then once a second.
+// The damage of an enemy's shot, which hits once and is gone, or of an area, which hits on contact and then once a
+// second.
 class MissileMonsterDamageAndDestroyTime : public Projectile {
 public:
     void SetDamage(int value) { _damage = value; }

@@ -21,6 +21,7 @@ void MissileObjectMoving::Initialize(int type, engine::Vec3 target, float missil
 
 void MissileObjectMoving::OnFrame() {
     if (!isInitialized) return;
-    if (missileType != kStraight || engine::Distance(object().Position(), targetPosition) <= kArrived) return object().Destroy();
+    if (missileType != kStraight || engine::Distance(object().Position(), targetPosition) <= kArrived)
+        return object().Destroy();
     Steering::StepTowards(object(), targetPosition, speed * DeltaTime());
 }

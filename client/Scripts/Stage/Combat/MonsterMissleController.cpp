@@ -7,8 +7,8 @@
 
 using namespace engine;
 
-ENGINE_COMPONENT(MonsterMissleController, MissileType, MissileSpeed, Damage, MissileSpwanPosition, PositionOffset, MissileEndDistance,
-                 MissilePrefabs, MissileSoundClip);
+ENGINE_COMPONENT(MonsterMissleController, MissileType, MissileSpeed, Damage, MissileSpwanPosition, PositionOffset,
+                 MissileEndDistance, MissilePrefabs, MissileSoundClip);
 ENGINE_HANDLERS(MonsterMissleController, MissileSpawn);
 
 void FireShot(const Object& shooter, const Prefab& prefab, const EnemyShot& shot) {
@@ -24,5 +24,6 @@ void FireShot(const Object& shooter, const Prefab& prefab, const EnemyShot& shot
 void MonsterMissleController::MissileSpawn() {
     const Vec3 target = object().Position() + object().Forward() * MissileEndDistance;
     FireShot(object(), MissilePrefabs,
-             {MissileSpwanPosition->Position() + PositionOffset, target, MissileType, MissileSpeed, Damage, MissileSoundClip});
+             {MissileSpwanPosition->Position() + PositionOffset, target, MissileType, MissileSpeed, Damage,
+              MissileSoundClip});
 }

@@ -5,4 +5,6 @@
 
 ENGINE_COMPONENT(Projectile, deadTime, effectMissleHitPrefab, MissileHitLocalSize);
 
-void Projectile::ShowHit() const { Steering::PlaceEffect(world(), effectMissleHitPrefab, object().Position(), MissileHitLocalSize); }
+void Projectile::ShowHit() const {
+    Steering::PlaceEffect(world(), effectMissleHitPrefab, object().Position(), MissileHitLocalSize);
+}

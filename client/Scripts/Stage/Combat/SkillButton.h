@@ -5,7 +5,8 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Pointer.h"
 
-// What the buttons of the character's skills and of the gods share: after use they are dark, and count down in game time.
+// What the buttons of the character's skills and of the gods share: after use they are dark, and count down in game
+// time.
 class SkillButton : public engine::Component, public engine::PressHandler {
 public:
     virtual void UseSkill() = 0;

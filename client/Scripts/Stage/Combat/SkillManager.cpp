@@ -16,7 +16,9 @@ void SkillManager::OnEnable() {
     LockBgUIUpdate();
 }
 
-bool SkillManager::IsLocked(int slot) const { return playerLevel < kAllOpenLevel && slot >= playerLevel / kLevelsPerSlot; }
+bool SkillManager::IsLocked(int slot) const {
+    return playerLevel < kAllOpenLevel && slot >= playerLevel / kLevelsPerSlot;
+}
 
 void SkillManager::LockBgUIUpdate() {
     for (int slot = 0; slot < std::ssize(LockBg); ++slot) LockBg[slot]->SetActive(IsLocked(slot));

@@ -14,7 +14,9 @@ constexpr int kLastNumberKey = 7;
 
 }  // namespace
 
-std::string SkillUse::NameOf(int skillType) { return skillType >= 1 && skillType <= std::ssize(kNames) ? kNames[skillType - 1] : ""; }
+std::string SkillUse::NameOf(int skillType) {
+    return skillType >= 1 && skillType <= std::ssize(kNames) ? kNames[skillType - 1] : "";
+}
 
 void SkillUse::OnStart() {
     if (std::string name = NameOf(skillType); !name.empty()) skillTypeString = std::move(name);

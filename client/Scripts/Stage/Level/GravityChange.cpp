@@ -9,4 +9,6 @@ void GravityChange::OnStart() {
     rb->useGravity = false;
 }
 
-void GravityChange::OnPhysicsStep() { rb->AddForce(engine::Normalized(customGravityDirection) * (gravityStrength * rb->mass)); }
+void GravityChange::OnPhysicsStep() {
+    rb->AddForce(engine::Normalized(customGravityDirection) * (gravityStrength * rb->mass));
+}

@@ -17,8 +17,9 @@
 
 using namespace engine;
 
-ENGINE_COMPONENT(CharacterMove, Speed, restrictedDirection, cooldownTimeEnemyDamage, cooldownTimeHeal, maudio, light_direct,
-                 itemSugarGold, Effect_Hit, Effect_BoosterKill, Effect_Pickup, Effect_Kill, Effect_Boom, Effect_Dying, Effect_Smoke);
+ENGINE_COMPONENT(CharacterMove, Speed, restrictedDirection, cooldownTimeEnemyDamage, cooldownTimeHeal, maudio,
+                 light_direct, itemSugarGold, Effect_Hit, Effect_BoosterKill, Effect_Pickup, Effect_Kill, Effect_Boom,
+                 Effect_Dying, Effect_Smoke);
 
 namespace {
 
@@ -140,7 +141,8 @@ void CharacterMove::OnTriggerStay(Object& other) {
     if (other.tag() != Tags::kGodSkill) return;
     const auto& zone = other.Need<GodSkillDamageController>();
     if (zone.skillId == GodSkillDamageController::kHalvingZone) statePlayer = 1;
-    if (zone.skillId == GodSkillDamageController::kHealingZone && HasCooledDown(lastHitTimeHeal, Now(), cooldownTimeHeal)) {
+    if (zone.skillId == GodSkillDamageController::kHealingZone &&
+        HasCooledDown(lastHitTimeHeal, Now(), cooldownTimeHeal)) {
         Stage().plusLife(zone.GetSkillDamage().damage);
     }
 }

@@ -7,5 +7,6 @@ ENGINE_COMPONENT(ItemLooting, attractSpeed, attractDistance);
 void ItemLooting::OnFrame() {
     if (!player) return;
     isAttracting = isAttracting || DistanceToPlayer() < attractDistance;
-    if (isAttracting) object().SetPosition(engine::MoveTowards(object().Position(), player->Position(), attractSpeed * DeltaTime()));
+    if (isAttracting)
+        object().SetPosition(engine::MoveTowards(object().Position(), player->Position(), attractSpeed * DeltaTime()));
 }

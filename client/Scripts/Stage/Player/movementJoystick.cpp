@@ -63,7 +63,8 @@ void movementJoystick::OnFrame() {
     const bool steering = joystickVec != Vec2{0};
     const float ownSpeed = steering ? DataManager::userSpeed + Data().addAbilitySpeed() : CharacterMove::kIdleSpeed;
     character.Speed = Stage().isBoosterOn == 1 ? gameManager::kBoosterSpeed : ownSpeed;
-    const float yaw = steering ? std::atan2(joystickVec.x, joystickVec.y) * kRadToDeg + kYawOfScreenUp : Steering::YawOf(*player);
+    const float yaw =
+        steering ? std::atan2(joystickVec.x, joystickVec.y) * kRadToDeg + kYawOfScreenUp : Steering::YawOf(*player);
     player->SetRotation(Euler(0, yaw, 0));
     if (auto* animator = player->ChildAt(0)->Get<Animator>()) animator->SetBool("Idle", true);
 }

@@ -75,7 +75,8 @@ Routine GameOverScoreManager::ShowStars() {
     for (int star = 0; star < starcount; ++star) {
         for (const float wait : kBurstWaits) {
             const Vec3 point = points[star]->Position();
-            world().Instantiate(effect_star1, {point.x + random().Range(0, kBurstSpread), 0, point.z + random().Range(0, kBurstSpread)});
+            world().Instantiate(effect_star1, {point.x + random().Range(0, kBurstSpread), 0,
+                                               point.z + random().Range(0, kBurstSpread)});
             co_await Seconds{wait};
         }
         stars->Child("star" + std::to_string(star + 1))->SetActive(true);
@@ -105,7 +106,8 @@ void GameOverScoreManager::Server_saveDataGameOver() {
         Book().FinishStage(stage, cleared, result);
         CommonLibrary::instance->TopBarRefresh(CommonLibrary::kAllCounters, false);
     };
-    QueueWrite<GameDataResult>(Data().url_saveDataGameOver, form, {.apply = book, .show = WhileAlive(&GameOverScoreManager::ShowRewards)});
+    QueueWrite<GameDataResult>(Data().url_saveDataGameOver, form,
+                               {.apply = book, .show = WhileAlive(&GameOverScoreManager::ShowRewards)});
 }
 
 void GameOverScoreManager::ShowRewards(const GameDataResult& result) {
@@ -132,9 +134,10 @@ void GameOverScoreManager::Server_AdverRewardStage(const std::string& placementN
         Credit(Currency::kCandy, bonus.countCandy);
         CommonLibrary::instance->TopBarRefresh(CommonLibrary::kAllCounters, false);
     };
-    QueueWrite<RewardStageDataResult>(Data().url_saveDataAdverStageOver,
-                                      {{"getCube", getAddSugar}, {"getCandy", getAddCandy}, {"placement_name", placementName}},
-                                      {.apply = credit, .show = WhileAlive(&GameOverScoreManager::ShowVideoBonus)});
+    QueueWrite<RewardStageDataResult>(
+        Data().url_saveDataAdverStageOver,
+        {{"getCube", getAddSugar}, {"getCandy", getAddCandy}, {"placement_name", placementName}},
+        {.apply = credit, .show = WhileAlive(&GameOverScoreManager::ShowVideoBonus)});
 }
 
 void GameOverScoreManager::ShowVideoBonus() {
