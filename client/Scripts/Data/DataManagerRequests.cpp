@@ -78,9 +78,7 @@ void DataManager::AchievementListUpdate() {
             const std::string& category = Data().achievementDict.Find(reached.achievementId)->Category;
             QuestManager::instance->UpdateAchievementProgress(category, reached.currentCount, reached.achievementId);
         }
+        LobbyManager::RefreshQuestBadge();
     };
-    const auto lightBadge = [](const SetCommonResult&) {
-        if (LobbyManager* lobby = Data().world().Find<LobbyManager>()) lobby->QuestCompleteCheck();
-    };
-    QueueWrite<SetCommonResult>(url_setAchievementListUpdate, form, {.apply = setProgress, .show = lightBadge});
+    QueueWrite<SetCommonResult>(url_setAchievementListUpdate, form, {.apply = setProgress});
 }

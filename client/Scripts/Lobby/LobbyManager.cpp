@@ -124,6 +124,10 @@ void LobbyManager::QuestCompleteCheck() {
     }
 }
 
+void LobbyManager::RefreshQuestBadge() {
+    if (LobbyManager* lobby = Data().world().Find<LobbyManager>()) lobby->QuestCompleteCheck();
+}
+
 void LobbyManager::OnDailyQuestView() {
     PlayClick();
     AchievementPanel->SetActive(false);

@@ -21,6 +21,8 @@ public:
     // What the lobby shows: LobbyManager.cpp.
     void SetDefaultCharacter();
     void QuestCompleteCheck();
+    // The same for a reply, which may come when no lobby is shown.
+    static void RefreshQuestBadge();
     void OnDailyQuestView();
     void OnAchievementQuestView();
     // The step from which the tutorial can go on when the lobby loads.

@@ -22,7 +22,7 @@ const std::array<ShopManager::Video, 3> ShopManager::kVideos{{
 }};
 
 void ShopManager::OnEnable() {
-    AdManager::onRewarded.Add(this, [this](const std::string& placement) { Server_AdverReward(placement); });
+    AdManager::onRewarded.Add(*this, [this](const std::string& placement) { Server_AdverReward(placement); });
     CommonLibrary::instance->TopBarRefresh(CommonLibrary::kAllCounters, false);
     randomobox_hit_currentcount = 0;
     ShowTab(0);
@@ -30,7 +30,7 @@ void ShopManager::OnEnable() {
 
 void ShopManager::OnDisable() {
     RemoveBoxes();
-    AdManager::onRewarded.Remove(this);
+    AdManager::onRewarded.Remove(*this);
 }
 
 void ShopManager::OnTabView(int value) {
