@@ -13,7 +13,8 @@ constexpr const char* kFixture = R"({"tutorial": 27, "userSoul": 1300, "killBoss
 
 // The commands that touch the first box still standing.
 std::string TouchBox(engine::World& world) {
-    const engine::Vec3 at = engine::Camera::Main(world)->WorldToScreenPoint(world.Find<RandomBoxDummy>()->object().Position());
+    const engine::Vec3 at =
+        engine::Camera::Main(world)->WorldToScreenPoint(world.Find<RandomBoxDummy>()->object().Position());
     return fmt::format("touch down {0} {1}\n touch up {0} {1}\n", at.x, at.y);
 }
 

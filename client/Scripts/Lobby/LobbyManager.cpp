@@ -30,8 +30,11 @@ constexpr std::pair<int, int> kTutorialResumes[] = {{9, 8},   {10, 11}, {12, 11}
 const engine::Color kCleared{1, 0, 0, 1}, kNotCleared{0.85f, 0.85f, 0.85f, 1};
 const engine::Color kLitStar{1, 1, 1, 1}, kUnlitStar{0, 0, 0, 0.4f};
 
-// The stage whose clear opens each god slot; 0 for none.
-constexpr int kGodSlotStages[] = {0, 4, 5};
+// With the stage whose clear opens each; 0 for none.
+constexpr struct {
+    const char* name;
+    int stage;
+} kGodSlots[] = {{"SkillSlotGod1", 0}, {"SkillSlotGod2", 4}, {"SkillSlotGod3", 5}};
 
 void Tint(const LobbyManager::Images& images, engine::Color color) {
     for (const auto& image : images) image->color = color;
@@ -105,16 +108,26 @@ void LobbyManager::UpdateUI() {
 }
 
 void LobbyManager::InitializeGodSkills() {
-    std::vector<DataInfo::GodInven> equipped = Game().safe_godInven();
-    std::erase_if(equipped, [](const DataInfo::GodInven& god) { return !god.equip; });
-    for (size_t i = 0; i < std::size(kGodSlotStages); ++i) {
-        engine::Object* slot = world().Need(fmt::format("SkillSlotGod{}", i + 1));
-        slot->DestroyChildren();
-        if (kGodSlotStages[i] > 0 && !Game().IsCleared(kGodSlotStages[i])) {
-            if (engine::Object* lock = world().Instantiate(SkillLock, slot)->FindChild("lock")) lock->SetActive(true);
-        }
-        const GodObjectPair* row = i < equipped.size() ? Data().FindGodObjects(equipped[i].no) : nullptr;
-        if (row && row->GodSkillLobby) world().Instantiate(row->GodSkillLobby, slot);
+    for (int slot = 0; slot < std::ssize(godSlots_); ++slot) {
+        godSlots_[slot] = world().Need(kGodSlots[slot].name);
+        ResetSkillSlot(*godSlots_[slot]);
+        if (kGodSlots[slot].stage > 0 && !Game().IsCleared(kGodSlots[slot].stage)) SetLockUI(*godSlots_[slot]);
+    }
+    std::vector<int> equipped;
+    for (const DataInfo::GodInven& god : Game().safe_godInven()) {
+        if (god.equip) equipped.push_back(god.no);
+    }
+    UpdateSkillSlotUI(equipped);
+}
+
+void LobbyManager::SetLockUI(engine::Object& slot) {
+    if (engine::Object* lock = world().Instantiate(SkillLock, &slot)->FindChild("lock")) lock->SetActive(true);
+}
+
+void LobbyManager::UpdateSkillSlotUI(const std::vector<int>& godNumbers) {
+    for (size_t slot = 0; slot < std::min(godNumbers.size(), godSlots_.size()); ++slot) {
+        const GodObjectPair* row = Data().FindGodObjects(godNumbers[slot]);
+        if (row && row->GodSkillLobby) world().Instantiate(row->GodSkillLobby, godSlots_[slot]);
     }
 }
 

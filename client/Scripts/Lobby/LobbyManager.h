@@ -92,6 +92,9 @@ private:
     void initPlanet();
     void UpdateUI();
     void InitializeGodSkills();
+    static void ResetSkillSlot(engine::Object& slot) { slot.DestroyChildren(); }
+    void SetLockUI(engine::Object& slot);
+    void UpdateSkillSlotUI(const std::vector<int>& godNumbers);
 
     void initStageSelectBtn();
     void StepStage(const engine::Object& button, int step);
@@ -101,6 +104,7 @@ private:
     void StagePopupLoad();
     static engine::Routine StageCheckAndStart();
 
+    std::array<ObjectHandle, 3> godSlots_;
     bool isAnimating = false;
     engine::RoutineId planetTurn_ = 0;
     int stageNumInGroup = 1;

@@ -16,7 +16,8 @@ void AchievementDummyScript::UIUpdate() {
     if (!found) return;
     achievementInfo = *found;
     const std::string& category = achievementInfo.Category;
-    SetText(title, Localized("achievement_title_L_" + category) + std::to_string(achievementInfo.GoalCount) + Localized("achievement_title_R_" + category));
+    SetText(title, Localized("achievement_title_L_" + category) + std::to_string(achievementInfo.GoalCount) +
+                       Localized("achievement_title_R_" + category));
     SetText(txt_rewardcount, std::to_string(achievementInfo.RewardCount));
     ShowImage(*rewardImgParent, achievementInfo.RewardType);
     ShowImage(*thumbParent, category);
@@ -38,7 +39,7 @@ void AchievementDummyScript::OnClickAchievementReward() {
         LobbyManager::RefreshQuestBadge();
     };
     QueueWrite<SetCommonTypeCountResult>(Data().url_saveDataAchievementReward, {{"achievementId", AchievementId}},
-        {.apply = book, .show = WhileAlive(&AchievementDummyScript::ShowNextLink)});
+                                         {.apply = book, .show = WhileAlive(&AchievementDummyScript::ShowNextLink)});
 }
 
 void AchievementDummyScript::ShowNextLink() {

@@ -12,7 +12,8 @@ void LetterDummyScript::UIUpdate() {
     const std::optional<TimeStamp::Time> end = TimeStamp::Parse(mailLetter.end_time);
     if (!end) return object().Destroy();
     SetText(title, Localized("title_letter_type" + mailLetter.type));
-    SetText(enddate, Localized("title_letter_enddate") + " : " + TimeStamp::Format(TimeStamp::AtOffset(*end, Data().GetServerUtcOffset)));
+    SetText(enddate, Localized("title_letter_enddate") + " : " +
+                         TimeStamp::Format(TimeStamp::AtOffset(*end, Data().GetServerUtcOffset)));
     SetText(txt_rewardcount, std::to_string(mailLetter.count));
     ShowImage(*rewardImgParent, mailLetter.reward_type);
 }
@@ -25,9 +26,10 @@ void LetterDummyScript::OnClickLetterReward() {
         Credit(reply.type, reply.count);
         ShowReward(reply.type, "UI_Lobby");
     };
-    QueueWrite<SetCommonTypeCountResult>(Data().url_getLetterReward, {{"letter_id", mailLetter.id}}, {
-        .apply = book,
-        .show = WhileAlive([this](const auto&) { object().Destroy(); }),
-        .failed = WhileAlive([this] { available = true; }),
-    });
+    QueueWrite<SetCommonTypeCountResult>(Data().url_getLetterReward, {{"letter_id", mailLetter.id}},
+                                         {
+                                             .apply = book,
+                                             .show = WhileAlive([this](const auto&) { object().Destroy(); }),
+                                             .failed = WhileAlive([this] { available = true; }),
+                                         });
 }

@@ -10,7 +10,8 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 
-ENGINE_COMPONENT(QuestDailyDummyScript, BarFilled, title, txt_completecount, txt_rewardcount, thumbParent, rewardImgParent, BtnQuestReward, Complete);
+ENGINE_COMPONENT(QuestDailyDummyScript, BarFilled, title, txt_completecount, txt_rewardcount, thumbParent,
+                 rewardImgParent, BtnQuestReward, Complete);
 ENGINE_HANDLERS(QuestDailyDummyScript, OnClickQuestReward);
 
 namespace {
@@ -57,6 +58,7 @@ void QuestDailyDummyScript::OnClickQuestReward() {
         ShowReward(quest.RewardType, "UI_Lobby");
         LobbyManager::RefreshQuestBadge();
     };
-    QueueWrite<SetCommonTypeCountResult>(Data().url_saveDataQuestDailyReward, {{"quest_no", QuestNo}, {"userTimeZoneFlag", Data().userTimeZoneFlag}},
+    QueueWrite<SetCommonTypeCountResult>(
+        Data().url_saveDataQuestDailyReward, {{"quest_no", QuestNo}, {"userTimeZoneFlag", Data().userTimeZoneFlag}},
         {.apply = book, .show = WhileAlive(&QuestDailyDummyScript::GetRewardComplete)});
 }

@@ -26,7 +26,8 @@ void RewardDailyItem::SetUpReward() {
     DataInfo::GameData& game = Game();
     const TimeStamp::Time getServerTime = rewardDailyTime->serverTime;
     if (!TimeStamp::Parse(game.dailyReward)) game.dailyReward = TimeStamp::Format(getServerTime);
-    available = game.dailyDay == reward_day && TimeStamp::IsResetDue(game.dailyReward, getServerTime, Data().GetServerUtcOffset);
+    available = game.dailyDay == reward_day &&
+                TimeStamp::IsResetDue(game.dailyReward, getServerTime, Data().GetServerUtcOffset);
     ShowState(available, game.dailyDay > reward_day);
 }
 
@@ -53,6 +54,7 @@ void RewardDailyItem::Server_saveDataRewardDaily() {
         Book().MarkCalendarClaimed(Data().DeviceTime());
         ShowReward(reply.type, "UI_Lobby");
     };
-    QueueWrite<DataInfo::RewardDataResult>(Data().url_saveDataRewardDaily, {{"day", reward_day}, {"userTimeZoneFlag", Data().userTimeZoneFlag}},
+    QueueWrite<DataInfo::RewardDataResult>(
+        Data().url_saveDataRewardDaily, {{"day", reward_day}, {"userTimeZoneFlag", Data().userTimeZoneFlag}},
         {.apply = book, .show = WhileAlive([this](const auto&) { ShowState(false, true); })});
 }

@@ -19,7 +19,8 @@ engine::Routine RewardDailyTime::LoadServerTimeAndStartCountdown() {
 engine::Routine RewardDailyTime::UpdateTimeRemaining() {
     std::string& stamp = Game().dailyReward;
     if (stamp.empty()) stamp = DataInfo::kDefaultStamp;
-    const bool waiting = TimeStamp::Parse(stamp) && !TimeStamp::IsResetDue(stamp, serverTime, Data().GetServerUtcOffset);
+    const bool waiting =
+        TimeStamp::Parse(stamp) && !TimeStamp::IsResetDue(stamp, serverTime, Data().GetServerUtcOffset);
     title->SetActive(waiting);
     SetText(&object(), "");
     if (waiting) co_await CountDownToReset(&object(), serverTime);

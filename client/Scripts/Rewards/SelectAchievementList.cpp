@@ -16,7 +16,8 @@ std::optional<int> CurrentLink(const std::string& category) {
     std::set<std::pair<bool, int>> unclaimed;
     for (const AchievementInfo::AchievementList& link : Data().achievementDict) {
         const DataInfo::AchievementProgress* progress = Quests::FindProgress(Game(), link.AchievementId);
-        if (link.Category == category && !(progress && progress->rewarded)) unclaimed.emplace(!progress, link.AchievementId);
+        if (link.Category == category && !(progress && progress->rewarded))
+            unclaimed.emplace(!progress, link.AchievementId);
     }
     return unclaimed.empty() ? std::nullopt : std::optional(unclaimed.begin()->second);
 }
@@ -31,7 +32,8 @@ void SelectAchievementList::OnEnable() {
         if (!listed.insert(achievement.Category).second) continue;
         const std::optional<int> link = CurrentLink(achievement.Category);
         if (!link) continue;
-        AchievementDummyScript& row = world().Instantiate(achievementGroupPrefab, &object())->Need<AchievementDummyScript>();
+        AchievementDummyScript& row =
+            world().Instantiate(achievementGroupPrefab, &object())->Need<AchievementDummyScript>();
         row.AchievementId = *link;
         row.UIUpdate();
     }

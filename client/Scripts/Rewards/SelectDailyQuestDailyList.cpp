@@ -19,8 +19,9 @@ engine::Routine SelectDailyQuestDailyList::Open() {
         Quests::ResetDailyIfDue(Data(), Game());
         LobbyManager::RefreshQuestBadge();
     };
-    QueueWrite<DataInfo::SetCommonResult>(Data().url_resetQuestDailyReward, {{"userTimeZoneFlag", Data().userTimeZoneFlag}},
-        {.apply = reset, .show = WhileAlive(&SelectDailyQuestDailyList::BuildRows)});
+    QueueWrite<DataInfo::SetCommonResult>(Data().url_resetQuestDailyReward,
+                                          {{"userTimeZoneFlag", Data().userTimeZoneFlag}},
+                                          {.apply = reset, .show = WhileAlive(&SelectDailyQuestDailyList::BuildRows)});
 }
 
 void SelectDailyQuestDailyList::BuildRows() {

@@ -29,7 +29,8 @@ void RandomBoxDummy::Wrap(std::string_view originalType) {
 
 void RandomBoxDummy::OnFrame() {
     if (!world().input().PointerPressed() || !shopManager->randombox_hit_available) return;
-    const auto hit = world().Get<engine::Physics>().Raycast(mainCamera->ScreenPointToRay(world().input().FirstTouch()->position));
+    const auto hit =
+        world().Get<engine::Physics>().Raycast(mainCamera->ScreenPointToRay(world().input().FirstTouch()->position));
     if (!hit || hit->object != &object()) return;
     shopManager->randombox_hit_available = false;
     ++shopManager->randomobox_hit_currentcount;

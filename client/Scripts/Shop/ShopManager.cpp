@@ -10,15 +10,22 @@
 #include "engine/scene/Fields.h"
 #include "engine/services/RewardedVideo.h"
 
-ENGINE_COMPONENT(ShopManager, TabContainers, txt_advercount_cube, txt_advercount_candy, txt_advercount_soul, confirmPopup, CameraMain, CameraRandomBox, UI_Shop, UI_RandomBox, UI_Common, closeBtn, OpendBox, txt_reward_count, icon_change, randomBoxEffect1, Feedbacks, RandomBoxPrefab, RandomBoxPrefabParent, PetParent, GodParent);
-ENGINE_HANDLERS(ShopManager, OnTabView, ShowRewardedAd, Exchange, OnConfirmClick, OnClickRandomBox, RandomBoxAniClose, OnRatesView);
+ENGINE_COMPONENT(ShopManager, TabContainers, txt_advercount_cube, txt_advercount_candy, txt_advercount_soul,
+                 confirmPopup, CameraMain, CameraRandomBox, UI_Shop, UI_RandomBox, UI_Common, closeBtn, OpendBox,
+                 txt_reward_count, icon_change, randomBoxEffect1, Feedbacks, RandomBoxPrefab, RandomBoxPrefabParent,
+                 PetParent, GodParent);
+ENGINE_HANDLERS(ShopManager, OnTabView, ShowRewardedAd, Exchange, OnConfirmClick, OnClickRandomBox, RandomBoxAniClose,
+                OnRatesView);
 
 using DataInfo::SetCommonTypeCountResult;
 
 const std::array<ShopManager::Video, 3> ShopManager::kVideos{{
-    {"soul_reward", Currency::kSoul, CommonLibrary::kSoul, &ShopManager::count_avail_soul, &ShopManager::txt_advercount_soul},
-    {"candy_reward", Currency::kCandy, CommonLibrary::kCandy, &ShopManager::count_avail_candy, &ShopManager::txt_advercount_candy},
-    {"cube_reward", Currency::kSugar, CommonLibrary::kSugar, &ShopManager::count_avail_cube, &ShopManager::txt_advercount_cube},
+    {"soul_reward", Currency::kSoul, CommonLibrary::kSoul, &ShopManager::count_avail_soul,
+     &ShopManager::txt_advercount_soul},
+    {"candy_reward", Currency::kCandy, CommonLibrary::kCandy, &ShopManager::count_avail_candy,
+     &ShopManager::txt_advercount_candy},
+    {"cube_reward", Currency::kSugar, CommonLibrary::kSugar, &ShopManager::count_avail_cube,
+     &ShopManager::txt_advercount_cube},
 }};
 
 void ShopManager::OnEnable() {
@@ -48,7 +55,8 @@ void ShopManager::Server_AdverCountCheck(const std::string& placementName) {
         const auto video = std::ranges::find(kVideos, reply.type, &Video::type);
         if (video != kVideos.end()) SetVideosLeft(*video, reply.count);
     };
-    QueueWrite<SetCommonTypeCountResult>(Data().url_getAdverAvailCount, {{"placement_name", placementName}}, {.show = WhileAlive(show)});
+    QueueWrite<SetCommonTypeCountResult>(Data().url_getAdverAvailCount, {{"placement_name", placementName}},
+                                         {.show = WhileAlive(show)});
 }
 
 void ShopManager::SetVideosLeft(const Video& video, int count) {
@@ -76,7 +84,8 @@ void ShopManager::Server_AdverReward(const std::string& placementName) {
         const auto video = std::ranges::find(kVideos, reply.type, &Video::type);
         if (video != kVideos.end()) SetVideosLeft(*video, Currency::Add(this->*video->left, -1));
     };
-    QueueWrite<SetCommonTypeCountResult>(Data().url_saveDataAdver, {{"placement_name", placementName}},
+    QueueWrite<SetCommonTypeCountResult>(
+        Data().url_saveDataAdver, {{"placement_name", placementName}},
         {.apply = book, .show = WhileAlive(countOff), .failed = WhileAlive([this] { available = true; })});
 }
 
@@ -99,6 +108,7 @@ void ShopManager::Server_ExchangeSoul(int exchange_type) {
         CreditSweets(reply.type, reply.count);
         ShowReward(reply.type, "UI_Common");
     };
-    QueueWrite<DataInfo::ExchangeResult>(Data().url_savePurchaseExchange, {{"exchange_type", exchange_type}},
+    QueueWrite<DataInfo::ExchangeResult>(
+        Data().url_savePurchaseExchange, {{"exchange_type", exchange_type}},
         {.apply = book, .show = WhileAlive([this](const auto&) { available_exchange = true; })});
 }

@@ -43,8 +43,13 @@ std::string TweenId(std::string_view motion, int box_no) { return fmt::format("R
 
 void Animate(engine::Object& box, int box_no, float bob) {
     using engine::LoopType;
-    TweenLocalMove(box, box.LocalPosition() + engine::kUp * bob, 1).Loops(kBobs, LoopType::Yoyo).Named(TweenId("Bounce", box_no));
-    TweenLocalRotate(box, kTurnEachSecond, 1).Eased(engine::Ease::Linear).Loops(engine::Tween::kForever, LoopType::Incremental).Named(TweenId("Rotate", box_no));
+    TweenLocalMove(box, box.LocalPosition() + engine::kUp * bob, 1)
+        .Loops(kBobs, LoopType::Yoyo)
+        .Named(TweenId("Bounce", box_no));
+    TweenLocalRotate(box, kTurnEachSecond, 1)
+        .Eased(engine::Ease::Linear)
+        .Loops(engine::Tween::kForever, LoopType::Incremental)
+        .Named(TweenId("Rotate", box_no));
     TweenMove(box, kOpenPosition, 1).Named(TweenId("Move", box_no)).Paused();
     TweenScale(box, kOpenScale, 1).Named(TweenId("Move", box_no)).Paused();
 }
@@ -68,11 +73,12 @@ void ShopManager::Server_RandomBox(int type, int need_soul) {
         for (const RandomBoxLog& box : reply.list) Book().OpenBox(box);
         Spend(Currency::kSoul, need_soul);
     };
-    QueueWrite<Reply>(Data().url_saveDataRandomBox, {{"randombox_type", type}, {"need_soul", need_soul}}, {
-        .apply = book,
-        .show = WhileAlive([this, type](const Reply& reply) { EnterBoxScene(type, reply.list); }),
-        .failed = WhileAlive([this] { available_randombox = true; }),
-    });
+    QueueWrite<Reply>(Data().url_saveDataRandomBox, {{"randombox_type", type}, {"need_soul", need_soul}},
+                      {
+                          .apply = book,
+                          .show = WhileAlive([this, type](const Reply& reply) { EnterBoxScene(type, reply.list); }),
+                          .failed = WhileAlive([this] { available_randombox = true; }),
+                      });
 }
 
 void ShopManager::EnterBoxScene(int type, const std::vector<RandomBoxLog>& boxes) {
@@ -188,7 +194,8 @@ void ShopManager::HideReveal() {
     for (const char* backlight : {"backlight_cube", "backlight_candy", "backlight_pet", "backlight_god"}) {
         OpendBox->Child(backlight)->SetActive(false);
     }
-    for (const ObjectHandle& shown : {OpendBox, txt_reward_count, icon_change, randomBoxEffect1}) shown->SetActive(false);
+    for (const ObjectHandle& shown : {OpendBox, txt_reward_count, icon_change, randomBoxEffect1})
+        shown->SetActive(false);
     PetParent->DestroyChildren();
     GodParent->DestroyChildren();
     randombox_hit_available = true;
