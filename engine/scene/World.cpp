@@ -91,10 +91,12 @@ void World::StepPhysics() {
 void World::CallComponents(Component::Call call) {
     static constexpr void (Component::*kMethods[])() = {&Component::OnPhysicsStep, &Component::OnFrame,
                                                         &Component::OnLateFrame};
+    // With its bounds sanitizer on, GCC 12 miscompiles a call made straight through an element of the table.
+    const auto method = kMethods[call];
     std::vector<Handle<Component>>& list = called_[call];
     for (size_t i = 0; i < list.size(); ++i) {
         Component* component = list[i];
-        if (component && component->live_) Guard(component, [&] { (component->*kMethods[call])(); });
+        if (component && component->live_) Guard(component, [&] { (component->*method)(); });
     }
     std::erase_if(list, [call](const Handle<Component>& component) {
         if (component) component->listed_[call] = component->live_ && !component->ignores_[call];
