@@ -9,6 +9,10 @@
 #include "server/GameServer.h"
 #include "server/SettingsFile.h"
 #include "tests/support/Journey.h"
+#include "client/Scripts/Stage/gameManager.h"
+#include "client/Scripts/Stage/Player/movementJoystick.h"
+#include "client/Scripts/Stage/Player/CharacterMove.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -35,13 +39,15 @@ std::string PreviewedModel() { return Data().world().Need("WardrobeWorld/PlayerP
 TEST_F(journey, character) {
     LaunchInWorld(kWellOff);
     Play("wait 0.2\n" + Open("btn_character"));
+    std::map<std::string, float> raised;
     for (const std::string stat : {"life", "speed", "booster"}) {
         const float before = std::stof(TextOf("txt_" + stat));
         Play("tap BtnCharge_" + stat);
         Settle();
         EXPECT_EQ(TextOf("txt_level_" + stat), "Lv. 2");
         EXPECT_EQ(TextOf("txt_cost_" + stat), "2000");
-        EXPECT_GT(std::stof(TextOf("txt_" + stat)), before);
+        raised[stat] = std::stof(TextOf("txt_" + stat));
+        EXPECT_GT(raised[stat], before);
     }
     EXPECT_EQ(TextOf("txt_mysugar"), "17,000");
     Play("until FallingCube(Clone) 1\n until Sparkle(Clone) 2");
@@ -52,8 +58,21 @@ TEST_F(journey, character) {
     EXPECT_FALSE(IsShown("popup_NameChange"));
     EXPECT_EQ(TextOf("txt_myname"), "Sprinkle7");
 
+    Play(BackToLobby() + Open("PlayStage") + "tap BtnPlay\n until-scene Stage\n until countgo");
+    EXPECT_EQ(Stage().life_total, raised["life"]);
+    const engine::Vec2 pad = world().Find<movementJoystick>()->object().Need<engine::RectTransform>().ScreenCenter();
+    Play(fmt::format("touch down {0} {1}\n touch move {0} {2}\n wait 0.1", pad.x, pad.y, pad.y + 200));
+    EXPECT_FLOAT_EQ(world().Find<CharacterMove>()->Speed, raised["speed"]);
+    Play(fmt::format("touch up {} {}", pad.x, pad.y));
+    Stage().boosterGage = 100;
+    Stage().useBooster();
+    const double boostedAt = world().time().now;
+    PlayUntil("the booster ends", [] { return Stage().isBoosterOn == 0; });
+    EXPECT_NEAR(world().time().now - boostedAt, raised["booster"], 0.05);
+    Play(Open("BtnPause") + "tap BtnLeave\n until-scene World\n wait 0.2");
+
     // The first row is costume 1. Looking at a costume does not put it on.
-    Play(BackToLobby() + Open("btn_wardrobe") + Open("Thumb2(Clone)"));
+    Play(Open("btn_wardrobe") + Open("Thumb2(Clone)"));
     EXPECT_EQ(PreviewedModel(), "Costume2(Clone)");
     Play("tap Row(Clone)/BtnPurchase\n until BtnSummon");
     EXPECT_EQ(TextOf("txt_mycandy"), "220");
