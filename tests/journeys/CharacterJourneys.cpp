@@ -2,17 +2,17 @@
 
 #include "client/Scripts/Data/Requests.h"
 #include "client/Scripts/Lobby/CostumePreview.h"
+#include "client/Scripts/Stage/Player/CharacterMove.h"
+#include "client/Scripts/Stage/Player/movementJoystick.h"
+#include "client/Scripts/Stage/gameManager.h"
 #include "engine/services/AccountSignIn.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
 #include "server/GameServer.h"
 #include "server/SettingsFile.h"
 #include "tests/support/Journey.h"
-#include "client/Scripts/Stage/gameManager.h"
-#include "client/Scripts/Stage/Player/movementJoystick.h"
-#include "client/Scripts/Stage/Player/CharacterMove.h"
-#include "engine/ui/RectTransform.h"
 
 namespace {
 
