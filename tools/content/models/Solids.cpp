@@ -74,7 +74,7 @@ Shape Turned(Polygon profile, bool smooth, const Spec& entry, float tolerance) {
         return Vertex{.position = {out.x * ring.point.x * swell, ring.point.y, out.y * ring.point.x * swell},
                       .normal = engine::Normalized(Vec3{facing.x, ring.normal.y * swell, facing.y}),
                       .sweep = {Share(column, sides), ring.along},
-                      .crease = rib_depth > 0 && ring.point.x > 0 ? (1 - wave.y) / 3 : 0};
+                      .crease = ring.point.x > 0 ? (1 - wave.y) * std::min(4 * rib_depth, 0.35f) : 0};
     });
     shape.distance = [profile, widen = 1 / (1 - rib_depth)](Vec3 p) {
         return DistanceTo(profile, {std::hypot(p.x, p.z) * widen + 1e-6f, p.y}, true);
