@@ -1,7 +1,11 @@
 #include "client/Scripts/Companions/GodManager.h"
+#include "client/Scripts/Companions/PetBehavior.h"
 #include "client/Scripts/Data/Requests.h"
+#include "client/Scripts/Stage/gameManager.h"
 #include "engine/net/Http.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "tests/support/Journey.h"
 
 namespace {
@@ -12,7 +16,7 @@ size_t EquippedPets() { return std::ranges::count(Game().petInven, true, &DataIn
 
 TEST_F(journey, companions) {
     // Stage 4 is cleared and stage 5 is not, which allows two gods.
-    LaunchInWorld(R"({"tutorial": 27, "userCandy": 2000, "userSugar": 40000, "stageClear": [1, 1, 1, 1], "stage": 5,
+    LaunchInWorld(R"({"tutorial": 27, "userCandy": 2000, "userSugar": 40000, "stageClear": [1, 1, 1, 1], "stage": 5, "curstage": 3,
         "godInven": [{"no": 0}, {"no": 2, "exp": 12200}], "petInven": [{"no": 0, "exp": 6250}]})");
     const auto press = [&](const std::string& button) {
         Play("tap " + button);
@@ -74,7 +78,34 @@ TEST_F(journey, companions) {
     press("PetCard4/BtnUnSummon");
     press("PetCard5/BtnSummon");
     EXPECT_EQ(EquippedPets(), 5u);
-    Play("tap BtnBack\nuntil btn_pet");
+
+    Play("tap BtnBack\nuntil PlayStage\nwait 0.5\ntap PlayStage\nwait 0.5\ntap BtnPlay\nuntil-scene Stage\nwait 4.5");
+    for (const auto& [slot, portrait] : {std::pair{"SkillGod1", "god/0"}, std::pair{"SkillGod2", "god/2"}}) {
+        const auto images = world().Need(slot)->GetAllInChildren<engine::Image>();
+        EXPECT_EQ(std::ranges::count(images, portrait, [](auto* image) { return image->sprite.name(); }), 1) << slot;
+    }
+    EXPECT_TRUE(world().FindAll<PetBehavior>().empty());
+    Play("wait 1");
+    const std::vector<PetBehavior*> pets = world().FindAll<PetBehavior>();
+    ASSERT_EQ(pets.size(), 5u);
+    const auto shownPets = [&] {
+        return std::ranges::count_if(pets, [](auto* pet) { return pet->figure->template Need<engine::ModelRenderer>().enabled(); });
+    };
+
+    // With the character's own collector off, every point is the pets'.
+    world().Need("Player/Collector")->SetActive(false);
+    const int score = Stage().getScore();
+    PlayUntil("the pets gather ten cubes", [&] { return Stage().getScore() >= score + 100; }, 10);
+    pets[0]->object().SetPosition(Stage().player->Position() + engine::Vec3{30, 0, 0});
+    Play("wait 0.05");
+    EXPECT_LT(engine::Distance(pets[0]->object().Position(), Stage().player->Position()), 1);
+
+    for (int i = 0; i < 1000 && !Stage().isRotateCubeAnimation; ++i) Play("autoplay 0.25");
+    Play("wait 0.05");
+    EXPECT_EQ(shownPets(), 0);
+    PlayUntil("the cube has turned", [&] { return !Stage().isRotateCubeAnimation; });
+    Play("wait 0.05");
+    EXPECT_EQ(shownPets(), 5);
 }
 
 TEST_F(journey, god_models) {

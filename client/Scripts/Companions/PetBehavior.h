@@ -26,11 +26,8 @@ public:
 private:
     void OnStart() override;
     void OnFrame() override;
-    engine::Object* ChooseCube() const;
-    void RunTowards(engine::Vec3 point);
     void Collect(engine::Object& cube);
     engine::Routine PickUp();
-    engine::Routine LeaveFootprints();
 
     engine::Handle<engine::Object> character, targetCube;
     bool isCollecting = false;
