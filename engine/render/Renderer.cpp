@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <chrono>
+
 #include "engine/core/Files.h"
 #include "engine/render/FrameComposer.h"
 #include "engine/render/Window.h"
@@ -7,6 +9,13 @@
 #include "engine/scene/World.h"
 
 namespace engine {
+namespace {
+
+// A machine that keeps missing this gives up smooth edges, which cost a software rasteriser two fifths of a frame.
+constexpr std::chrono::milliseconds kLateFrame{40};
+constexpr int kMostLateFrames = 45;
+
+}  // namespace
 
 Renderer::Renderer(World& world) : world_(world) {}
 
@@ -20,10 +29,13 @@ Window& Renderer::OpenWindow(const WindowOptions& options) {
 }
 
 void Renderer::Draw() {
+    const auto start = std::chrono::steady_clock::now();
     Paint();
     if (window_->offscreen()) return painter_->Finish();
     painter_->CopyToWindow();
     window_->Present();
+    lateFrames_ = std::max(lateFrames_ + (std::chrono::steady_clock::now() - start > kLateFrame ? 1 : -1), 0);
+    if (lateFrames_ > kMostLateFrames) multisampled_ = false;
 }
 
 std::vector<uint8_t> Renderer::Capture() {
@@ -41,7 +53,7 @@ void Renderer::Paint() {
     window_->MakeCurrent();
     if (!painter_) painter_ = std::make_unique<gl::Painter>(stats_);
     stats_ = {};
-    painter_->BeginFrame(world_.screen());
+    painter_->BeginFrame(world_.screen(), multisampled_);
     FrameComposer(world_, *painter_).Compose();
 }
 

@@ -42,6 +42,9 @@ private:
 
     World& world_;
     DrawStats stats_;
+    // Rises with each frame that a window showed late, and falls with each in time.
+    int lateFrames_ = 0;
+    bool multisampled_ = true;
     std::unique_ptr<Window> window_;
     std::unique_ptr<gl::Painter> painter_;
 };

@@ -5,33 +5,44 @@ namespace {
 
 constexpr int kSamples = 4;
 constexpr Color kBackdrop{0.16f, 0.11f, 0.27f};
+// A picture that covers more of the screen than this is worth a draw of its own, with the cheaper shader that reads no
+// glyphs.
+constexpr float kLargeShare = 0.1f;
+
+bool IsLargePicture(std::span<const QuadVertex> quad, const View& view) {
+    const Vec2 picture = view.HalfSizeAt(view.ToLocal(quad[0].position).z) * 2.f;
+    const float area = Length(glm::cross(quad[1].position - quad[0].position, quad[3].position - quad[0].position));
+    return quad[0].edge == 0 && area > picture.x * picture.y * kLargeShare;
+}
 
 }  // namespace
 
-void Painter::BeginFrame(const Screen& screen) {
+void Painter::BeginFrame(const Screen& screen, bool multisampled) {
     screen_ = screen;
-    overlay_ = false;
+    overlay_ = covered_ = false;
     meshes_.BeginFrame();
     quads_.BeginFrame();
     if (!picture_ || !picture_->HasSize(screen.pixelWidth, screen.pixelHeight)) {
-        world_.emplace(screen.pixelWidth, screen.pixelHeight, kSamples);
+        world_.reset();
         picture_.emplace(screen.pixelWidth, screen.pixelHeight, 0);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, world_->Framebuffer());
+    if (!multisampled) world_.reset();
+    if (multisampled && !world_) world_.emplace(screen.pixelWidth, screen.pixelHeight, kSamples);
+    glBindFramebuffer(GL_FRAMEBUFFER, (world_ ? world_ : picture_)->Framebuffer());
     glViewport(0, 0, screen.pixelWidth, screen.pixelHeight);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
-    glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void Painter::BeginView(const Gradient& sky, Color tint) {
     ClearDepth();
-    if (!sky.keys.empty()) Fill(sky, tint);
+    sky.keys.empty() ? Cover() : Fill(sky, tint);
+    covered_ = true;
 }
 
 void Painter::BeginOverlay() {
-    world_->CopyTo(picture_->Framebuffer());
+    Cover();
+    if (world_) world_->CopyTo(picture_->Framebuffer());
     overlay_ = true;
 }
 
@@ -56,7 +67,9 @@ void Painter::Fill(const Gradient& gradient, Color tint) {
         }
     }
     glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
+    const bool solid = std::ranges::all_of(keys, [](const auto& key) { return key.second.a >= 1; });
+    if (!solid) Cover();
+    solid ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
     quads_.Paint(bands, Mat4(1), nullptr, nullptr);
 }
 
@@ -83,7 +96,22 @@ void Painter::Paint(const FlatList& list, const FlatBatch& batch, const View& vi
     }
     overlay_ ? glDisable(GL_DEPTH_TEST) : glEnable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
-    quads_.Paint(vertices, view.Matrix(), batch.picture, batch.glyphs);
+    const Mat4 matrix = view.Matrix();
+    // A run ends where glyphs would join a large picture, or a large picture glyphs.
+    const std::span<const QuadVertex> all(vertices);
+    size_t first = 0;
+    bool hasLarge = false, hasGlyphs = false;
+    for (size_t i = 0; i < all.size(); i += 4) {
+        const bool large = IsLargePicture(all.subspan(i, 4), view), glyph = all[i].edge > 0;
+        if ((large && hasGlyphs) || (glyph && hasLarge)) {
+            quads_.Paint(all.subspan(first, i - first), matrix, batch.picture, hasGlyphs ? batch.glyphs : nullptr);
+            first = i;
+            hasLarge = hasGlyphs = false;
+        }
+        hasLarge |= large;
+        hasGlyphs |= glyph;
+    }
+    quads_.Paint(all.subspan(first), matrix, batch.picture, hasGlyphs ? batch.glyphs : nullptr);
 }
 
 void Painter::Finish() { glFinish(); }
@@ -109,6 +137,12 @@ void Painter::PaintRuns(const DrawList& list, std::span<const DrawList::QuadRun>
         quads_.Paint(vertices, list.view.Matrix(), runs[i].texture, nullptr);
         vertices.clear();
     }
+}
+
+void Painter::Cover() {
+    if (std::exchange(covered_, true)) return;
+    glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void Painter::ClearDepth() {

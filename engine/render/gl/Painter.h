@@ -10,13 +10,13 @@
 
 namespace engine::gl {
 
-// Paints a frame into a picture of its own, with the context that was current when it was made. The world is painted
+// Paints a frame into a picture of its own, with the context that was current when it was made. The world may be painted
 // multisampled. The overlay is not: its edges are smooth already, and its many layers would cost four times as much.
 class Painter {
 public:
     explicit Painter(DrawStats& stats) : meshes_(stats), quads_(stats) {}
 
-    void BeginFrame(const Screen& screen);
+    void BeginFrame(const Screen& screen, bool multisampled);
     // Starts a camera's picture, over the sky if it has one.
     void BeginView(const Gradient& sky, Color tint);
     // Ends the cameras' pictures. From here on, whatever is painted covers all that came before.
@@ -35,13 +35,15 @@ public:
 
 private:
     void PaintRuns(const DrawList& list, std::span<const DrawList::QuadRun> runs);
+    // Hides the last frame, unless a sky has.
+    void Cover();
     void ClearDepth();
 
     MeshPainter meshes_;
     QuadPainter quads_;
     Screen screen_;
     std::optional<Target> world_, picture_;
-    bool overlay_ = false;
+    bool overlay_ = false, covered_ = false;
 };
 
 }  // namespace engine::gl
