@@ -5,7 +5,7 @@
 namespace builder {
 namespace {
 
-constexpr int kQuality = 58;  // Of 63. Lower, and the skies break into bands.
+constexpr int kQuality = 48;  // Of 63. Lower, and the skies break into bands.
 constexpr int kStreamSerial = 1;
 
 }  // namespace
