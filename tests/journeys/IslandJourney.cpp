@@ -19,7 +19,8 @@ namespace {
 constexpr int kLevel25 = 1344, kLevel40 = 3354, kLevel50 = 5194, kLevel60 = 7434;
 
 std::string Fixture(int spentOnIsland, std::string_view pets = R"({"no": 0})") {
-    return fmt::format(R"({{"tutorial": 27, "userStar": 2000, "spentStarIsland": {}, "petInven": [{}]}})", spentOnIsland, pets);
+    return fmt::format(R"({{"tutorial": 27, "userStar": 2000, "spentStarIsland": {}, "petInven": [{}]}})",
+                       spentOnIsland, pets);
 }
 
 // The driver's command that moves the clocks on to that second of the UTC day.
@@ -89,7 +90,8 @@ TEST_F(journey, island) {
 
     // A star stays while there is no network.
     for (const int type : {IslandGetStarItem::kDropped, IslandGetStarItem::kCarried}) {
-        PlayUntil("a star", [&] { return ReachableStar(world(), type); }, 300);
+        PlayUntil(
+            "a star", [&] { return ReachableStar(world(), type); }, 300);
         const engine::Handle<Object> star = ReachableStar(world(), type);
         const int before = Game().safe_userStar();
         world().Get<engine::Http>().SetOffline(true);
@@ -128,7 +130,8 @@ TEST_F(journey, island) {
 
     // That visit is by night.
     Settle();
-    PlayUntil("the night", [&] { return !world().Find<IslandManager>()->isDay; }, 2);
+    PlayUntil(
+        "the night", [&] { return !world().Find<IslandManager>()->isDay; }, 2);
     EXPECT_THAT(TextOf("RemainTime"), testing::StartsWith("00:49:5"));
     EXPECT_TRUE(IsShown("IconNight") && !IsShown("IconDay"));
     EXPECT_LT(engine::Atmosphere::Current(world())->fogColor.g, 0.4f);
@@ -148,7 +151,8 @@ TEST_F(journey, island) {
 }
 
 TEST_F(journey, island_landmarks) {
-    const std::pair<int, std::string> kLandmarks[] = {{kLevel25, "Vulcano"}, {kLevel40, "SmallBridge"}, {kLevel50, "LargeBack"}};
+    const std::pair<int, std::string> kLandmarks[] = {
+        {kLevel25, "Vulcano"}, {kLevel40, "SmallBridge"}, {kLevel50, "LargeBack"}};
     LaunchInWorld(fmt::format(R"({{"tutorial": 27, "userStar": 9000, "spentStarIsland": {}}})", kLevel25));
     Play("wait 0.2\n" + kVisit + "tap BtnIslandLevelup\nwait 0.5");
     const auto raise = [&] { Play("tap BtnUpgrade\nuntil TempCamTarget\nuntil UI_Island 6\nwait 0.4"); };

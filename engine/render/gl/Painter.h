@@ -10,8 +10,9 @@
 
 namespace engine::gl {
 
-// Paints a frame into a picture of its own, with the context that was current when it was made. The world may be painted
-// multisampled. The overlay is not: its edges are smooth already, and its many layers would cost four times as much.
+// Paints a frame into a picture of its own, with the context that was current when it was made. The world may be
+// painted multisampled. The overlay is not: its edges are smooth already, and its many layers would cost four times as
+// much.
 class Painter {
 public:
     explicit Painter(DrawStats& stats) : meshes_(stats), quads_(stats) {}

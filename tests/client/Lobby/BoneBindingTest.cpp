@@ -11,13 +11,15 @@ namespace {
 using BoneBinding = WorldTest;
 
 TEST_F(BoneBinding, TheWordBinderMovesEveryStrangerAndKeepsWhatMatches) {
-    Object* both = Make(R"({"name": "Both", "HierarchicalBoneBinder": {"outfitObject": "Outfit", "characterObject": "Body"},
+    Object* both =
+        Make(R"({"name": "Both", "HierarchicalBoneBinder": {"outfitObject": "Outfit", "characterObject": "Body"},
       "children": [
         {"name": "Body", "children": [{"name": "Root", "children": [{"name": "J_Leg_L"}, {"name": "J_Arm_L"}, {"name": "K_Arm_L"}]}]},
         {"name": "Outfit", "children": [{"name": "Armature", "children": [
             {"name": "Bow"}, {"name": "Sash"}, {"name": "upper-arm.l", "children": [{"name": "Cuff"}]}]}]}]})");
     Frames(1);
-    for (const char* path : {"Body/Root/Bow", "Body/Root/Sash", "Outfit/Armature/upper-arm.l", "Body/Root/J_Arm_L/Cuff"}) {
+    for (const char* path :
+         {"Body/Root/Bow", "Body/Root/Sash", "Outfit/Armature/upper-arm.l", "Body/Root/J_Arm_L/Cuff"}) {
         EXPECT_TRUE(both->FindChild(path)) << path;
     }
 }
@@ -35,17 +37,17 @@ protected:
 
 TEST_F(Hero, TheVeilsBonesAreRenamedAndFollowTheAvatars) {
     Object* veil = world.Instantiate({world.resources(), "models/avatars/Veil"}, avatar);
-    Object* head = veil->FindBelow("Head");
-    Object* avatarHead = avatar->FindBelow("J_Bip_C_Head");
+    Object* shoulder = veil->FindBelow("Shoulder.R");
+    Object* avatarShoulder = avatar->FindBelow("J_Bip_R_Shoulder");
     avatar->Need<AvatarRenameBones>().Init(avatar->Child("Root/J_Bip_C_Hips"), veil->Child("Hips"));
-    EXPECT_EQ(head->name(), "J_Bip_C_Head");
-    EXPECT_EQ(head->parent(), avatarHead);
+    EXPECT_EQ(shoulder->name(), "J_Bip_R_Shoulder");
+    EXPECT_EQ(shoulder->parent(), avatarShoulder);
 
-    const Vec3 upright = head->Position(), offset = head->LocalPosition();
+    const Vec3 upright = shoulder->Position(), offset = shoulder->LocalPosition();
     avatar->Need<Animator>().Play("Flying");
     Frames(30);
-    EXPECT_GT(Distance(head->Position(), upright), 0.02f);
-    EXPECT_TRUE(Near(head->Position(), avatarHead->TransformPoint(offset)));
+    EXPECT_GT(Distance(shoulder->Position(), upright), 0.02f);
+    EXPECT_TRUE(Near(shoulder->Position(), avatarShoulder->TransformPoint(offset)));
 }
 
 TEST_F(Hero, SpringBonesTrailOnlyWhileTheAvatarIsOn) {
