@@ -26,6 +26,8 @@ protected:
     void RestartInWorld();
     // Answers a new player's questions on the title screen, and waits for the sign-in buttons.
     void GiveConsent();
+    // From the lobby into the selected stage, up to the moment when play begins.
+    void EnterStage();
     // Runs frames until every queued write has been answered.
     void Settle();
 

@@ -20,7 +20,7 @@ namespace {
 
 using namespace engine;
 
-const Vec2 kStickHome{400, 1200};
+const Vec2 kStickHome{330, 380};
 constexpr float kStickThrow = 100;
 constexpr int kStickFinger = 0, kButtonFinger = 1;
 // The camera's yaw: what is up on the screen.
