@@ -11,11 +11,13 @@ namespace {
 std::string Veteran(int stage, std::initializer_list<int> equipped) {
     std::string gods;
     for (int no = 0; no <= 12; ++no) {
-        gods += fmt::format(R"({}{{"no": {}, "exp": 9000, "equip": {}}})", no ? "," : "", no, std::ranges::count(equipped, no) > 0);
+        gods += fmt::format(R"({}{{"no": {}, "exp": 9000, "equip": {}}})", no ? "," : "", no,
+                            std::ranges::count(equipped, no) > 0);
     }
-    return fmt::format(R"({{"tutorial": 27, "curstage": {}, "stage": 10, "stageClear": [1, 1, 1, 1, 1, 1, 1, 1, 1], "userExp": 99999,
+    return fmt::format(
+        R"({{"tutorial": 27, "curstage": {}, "stage": 10, "stageClear": [1, 1, 1, 1, 1, 1, 1, 1, 1], "userExp": 99999,
         "userHpLevelExp": 99999, "godInven": [{}], "skillInven": [{{"no": 100}}, {{"no": 101}}, {{"no": 102}}, {{"no": 200}}]}})",
-                       stage, gods);
+        stage, gods);
 }
 
 TEST_F(journey, combat) {
@@ -51,7 +53,8 @@ TEST_F(journey, combat_summons) {
         EnterStage();
         for (const int god : gods) {
             const std::string number = std::to_string(god);
-            Play("tap BtnGod" + number + "(Clone)\nuntil LumaGlade_God_" + number + "(Clone) 1\nuntil Skill" + number + "(Clone) 2");
+            Play("tap BtnGod" + number + "(Clone)\nuntil LumaGlade_God_" + number + "(Clone) 1\nuntil Skill" + number +
+                 "(Clone) 2");
         }
         Play("wait 25");
         EXPECT_FALSE(world().Find<GodSkillDamageController>());

@@ -43,13 +43,16 @@ TEST_F(journey, stage_endings) {
     LaunchInWorld(R"({"tutorial": 27})");
     const auto expectOnly = [&](const std::string& banner) {
         Play("until " + banner + "\nwait 1.5");
-        for (const char* other : {"stageclear", "stagefail", "timeover"}) EXPECT_EQ(IsShown(other), other == banner) << other;
+        for (const char* other : {"stageclear", "stagefail", "timeover"})
+            EXPECT_EQ(IsShown(other), other == banner) << other;
         Play("until UI_GameOverScore\nwait 0.5");
         Settle();
         EXPECT_FALSE(Game().IsCleared(1));
         Play("tap BtnHome\nuntil-scene World");
     };
-    const auto flyIntoGoal = [&] { Stage().player->SetPosition(world().FindWithTag("StageClearZone")->Position() + engine::kUp); };
+    const auto flyIntoGoal = [&] {
+        Stage().player->SetPosition(world().FindWithTag("StageClearZone")->Position() + engine::kUp);
+    };
 
     EnterStage();
     Stage().m_TotalSeconds = 3;

@@ -74,9 +74,7 @@ void journey::GiveConsent() {
         until AutoServerSelect)");
 }
 
-void journey::EnterStage() {
-    Play("wait 0.5\ntap PlayStage\nwait 0.5\ntap BtnPlay\nuntil-scene Stage\nuntil countgo");
-}
+void journey::EnterStage() { Play("wait 0.5\ntap PlayStage\nwait 0.5\ntap BtnPlay\nuntil-scene Stage\nuntil countgo"); }
 
 void journey::Settle() {
     const auto& queue = ServerQDataManager::instance;

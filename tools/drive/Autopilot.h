@@ -15,10 +15,10 @@ class Pathfinder;
 class Autopilot {
 public:
     explicit Autopilot(engine::World& world) : world_(world) {}
-    ~Autopilot() { Steer(engine::Vec3{0}); }
 
     // Reports the touches for the next frame.
     void Act();
+    void LetGo() { Steer(engine::Vec3{0}); }
 
 private:
     // While `hurry` holds, only what opens the way is worth a detour.

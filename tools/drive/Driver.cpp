@@ -195,13 +195,15 @@ void Driver::Clock(const Words& words, Value&) {
 void Driver::Autoplay(const Words& words, Value& answer) {
     constexpr float kLongestStage = 920;
     if (!gameManager::instance) throw std::runtime_error("no stage is running");
-    Autopilot pilot(world());
+    if (std::exchange(pilotedStage_, &Stage().object()) != &Stage().object())
+        pilot_ = std::make_unique<Autopilot>(world());
     const auto ended = [&] {
         const bool over = !gameManager::instance || !Stage().object().IsActive();
-        if (!over && Stage().player) pilot.Act();
+        if (!over && Stage().player) pilot_->Act();
         return over;
     };
     const bool finished = RunUntil(ended, NumberOr(words, 0, kLongestStage));
+    pilot_->LetGo();
     if (!finished && words.empty()) throw std::runtime_error("the stage did not end");
     answer.Set("ended", finished);
     if (!gameManager::instance) return;

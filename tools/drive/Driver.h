@@ -8,6 +8,8 @@
 
 namespace drive {
 
+class Autopilot;
+
 // The game with no display, played by commands (docs/driver.md). Frames are 1/60 s and run as fast as they can, but at
 // real speed while the game waits for a transfer.
 class Driver {
@@ -53,6 +55,9 @@ private:
 
     std::vector<std::string> openedUrls_;
     app::Session session_;
+    // The pilot remembers where it has been for as long as the same stage runs.
+    std::unique_ptr<Autopilot> pilot_;
+    engine::Handle<engine::Object> pilotedStage_;
 };
 
 }  // namespace drive

@@ -112,7 +112,7 @@ TEST_F(Arena, NumberKeysRespectLocksAndThePause) {
 TEST_F(Arena, AGodWithoutItsModelStillCastsAndItsCompanionFliesWithTheCharacter) {
     Enter();
     ASSERT_FALSE(Data().LoadGods[10].GodObejct);
-    const DestroyMonsterTime& monster = Monster(9000);
+    const DestroyMonsterTime& monster = Monster(9000, {7, -1, 0});
     Stage().skillGodAction(10);
     Play("wait 6");
     EXPECT_NEAR(world().Need("Skill10(Clone)")->Position().y, Steering::kFlightHeight, 0.01);
@@ -144,7 +144,8 @@ TEST_F(Arena, ABlockThatDoesNotLoopComesHomeAfterItsPause) {
 
 TEST_F(Arena, TheStickPointsTheWayOnTheScreen) {
     Enter();
-    const std::pair<const char*, float> pushes[] = {{"500 1100", 135}, {"600 1000", 225}, {"500 900", 315}, {"400 1000", 45}};
+    const std::pair<const char*, float> pushes[] = {
+        {"500 1100", 135}, {"600 1000", 225}, {"500 900", 315}, {"400 1000", 45}};
     Play("touch down 500 1000");
     for (const auto& [point, yaw] : pushes) {
         Play(std::string("touch move ") + point);
@@ -156,14 +157,16 @@ TEST_F(Arena, TheStickPointsTheWayOnTheScreen) {
 }
 
 TEST_F(journey, live_objects_level_off) {
-    LaunchInWorld(R"({"tutorial": 27, "userExp": 99999, "petInven": [{"no": 0, "equip": true}, {"no": 1, "equip": true}]})");
+    LaunchInWorld(
+        R"({"tutorial": 27, "userExp": 99999, "petInven": [{"no": 0, "equip": true}, {"no": 1, "equip": true}]})");
     EnterStage();
     Stage().m_TotalSeconds = 900;
     std::vector<size_t> mostByMinute(14);
     for (size_t& most : mostByMinute) {
         for (int second = 0; second < 60; second += 2) {
             Stage().plusLife(1000);
-            for (const char* command : {"key 1", "key 2", "key 3", "key 4", "tap BtnGod0(Clone)", "wait 1.9"}) driver->Execute(command);
+            for (const char* command : {"key 1", "key 2", "key 3", "key 4", "tap BtnGod0(Clone)", "wait 1.9"})
+                driver->Execute(command);
             // Back to the start, before the character drifts anywhere.
             Stage().player->SetPosition(world().Need("StartSpot")->Position());
             most = std::max(most, world().ObjectCount());
