@@ -47,7 +47,10 @@ void journey::Launch() {
 }
 
 void journey::LaunchInWorld(std::string_view fixtureJson) {
-    folder.Write("fixture.json", fixtureJson);
+    constexpr int kTutorialEnd = 27;
+    engine::Value fixture = engine::Value::ParseJson(fixtureJson, "fixture");
+    if (!fixture.Has("tutorial")) fixture.Set("tutorial", kTutorialEnd);
+    folder.Write("fixture.json", fixture.ToJson());
     options.fixtureFile = folder.path() + "/fixture.json";
     RestartInWorld();
     options.fixtureFile.clear();

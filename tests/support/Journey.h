@@ -21,6 +21,7 @@ protected:
     // Starts the game, or starts it again on the same data folder.
     void Launch();
     // Starts in "World", signed in to a new account: the starter data with the fixture's keys in place of its own.
+    // The tutorial is over unless the fixture says otherwise.
     void LaunchInWorld(std::string_view fixtureJson = "{}");
     // Lets the queued writes end, starts the game again, and signs in to "World".
     void RestartInWorld();

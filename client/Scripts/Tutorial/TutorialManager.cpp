@@ -8,6 +8,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
 ENGINE_COMPONENT(TutorialManager, canvas, radiusRatio, maskRaycast, fingerEffect, speechBubble);
@@ -16,9 +17,17 @@ void TutorialManager::OnCreate() {
     if (!engine::ClaimInstance(instance, this)) object().Destroy();
 }
 
-// A target that went with its screen would leave a veil that nothing can lift.
+// A target that is gone, hidden or covered cannot be pressed, and would leave a veil that nothing can lift.
 void TutorialManager::OnLateFrame() {
-    if (isActiveTutorial && !targetUI) ClearTarget();
+    const bool reachable = targetUI && IsReachable(*targetUI);
+    if (reachable != isActiveTutorial) ShowOverlay(reachable);
+}
+
+bool TutorialManager::IsReachable(const engine::RectTransform& ui) const {
+    if (!ui.object().IsActive()) return false;
+    const engine::Object* hit = world().Get<engine::EventSystem>().HitTest(ui.ScreenCenter());
+    while (hit && hit != &ui.object()) hit = hit->parent();
+    return hit != nullptr;
 }
 
 void TutorialManager::Advance(int step) {
@@ -30,35 +39,30 @@ void TutorialManager::Advance(int step) {
 
 void TutorialManager::SetTarget(engine::RectTransform& ui, const std::string& message,
                                 std::optional<engine::Vec2> offset, std::optional<engine::Vec2> pivot) {
-    isActiveTutorial = true;
     targetUI = &ui;
-
-    maskRaycast->targetUI = &ui;
     maskRaycast->radius = radiusRatio * world().screen().Size().x;
-    maskRaycast->object().SetActive(true);
-
-    fingerEffect->object().SetActive(true);
-    fingerEffect->SetTarget(&ui);
-
-    speechBubble->object().SetActive(true);
     if (pivot) speechBubble->SetPivot(*pivot);
     speechBubble->SetTarget(&ui);
     if (offset) speechBubble->SetOffset(*offset);
     speechBubble->SetMessage(message);
-
-    // The flags from before an earlier step that is still shown are the ones to come back to.
-    RestoreGates();
-    Gate(ui.object());
+    ShowOverlay(true);
 }
 
 void TutorialManager::ClearTarget() {
-    isActiveTutorial = false;
     targetUI = nullptr;
-    maskRaycast->targetUI = nullptr;
-    maskRaycast->object().SetActive(false);
-    fingerEffect->object().SetActive(false);
-    speechBubble->object().SetActive(false);
+    ShowOverlay(false);
+}
+
+void TutorialManager::ShowOverlay(bool shown) {
+    isActiveTutorial = shown;
+    maskRaycast->targetUI = targetUI;
+    maskRaycast->object().SetActive(shown);
+    fingerEffect->object().SetActive(shown);
+    fingerEffect->SetTarget(targetUI);
+    speechBubble->object().SetActive(shown);
+    // The flags from before an earlier step that is still shown are the ones to come back to.
     RestoreGates();
+    if (shown) Gate(targetUI->object());
 }
 
 engine::Routine TutorialManager::ForceStartTutorial(int id, engine::Handle<engine::RectTransform> target,

@@ -17,7 +17,8 @@ class RectTransform;
 }  // namespace engine
 
 // The tutorial's overlay, kept across scenes. While a step is shown it darkens the screen but for a hole over one
-// element, points at it with a finger and a speech bubble, and lets touches reach nothing else.
+// element, points at it with a finger and a speech bubble, and lets touches reach nothing else. It
+// steps aside for as long as that element cannot be touched.
 class TutorialManager final : public engine::Component {
 public:
     static inline engine::Handle<TutorialManager> instance;
@@ -44,6 +45,8 @@ public:
 private:
     void OnCreate() override;
     void OnLateFrame() override;
+    bool IsReachable(const engine::RectTransform& ui) const;
+    void ShowOverlay(bool shown);
     void Gate(engine::Object& target);
     void RestoreGates();
 
