@@ -22,7 +22,7 @@ constexpr struct { float fromDistance, factor; } kHaste[] = {{15, 8}, {10, 5}, {
 }  // namespace
 
 void Boss::OnCreate() {
-    PlayerWatcher::OnCreate();
+    Pursuer::OnCreate();
     animator = &object().Need<Animator>();
     health = &object().Need<DestroyMonsterTime>();
     // Taken now, because the first attack may begin before the boss starts.
@@ -49,30 +49,30 @@ int Boss::TakePatternEntry() {
 }
 
 void Boss::RotateTowardsPlayer() {
-    Steering::TurnTowards(object(), Steering::AtHeight(player->Position(), object().Position().y),
-                          rotationSpeed * DeltaTime());
+    Steering::TurnTowards(*monstertr, PlayerAtOwnHeight(), rotationSpeed * DeltaTime());
 }
 
 void Boss::MoveTowardsPlayer(float distanceToPlayer) {
     const auto haste =
         std::ranges::find_if(kHaste, [&](const auto& row) { return distanceToPlayer >= row.fromDistance; });
-    Steering::StepTowards(object(), Steering::AtHeight(player->Position(), object().Position().y),
-                          haste->factor * monsterSpeed * DeltaTime());
+    Chase(haste->factor * monsterSpeed);
     animator->SetBool("isWalk", true);
 }
 
-Routine Boss::AttemptMeleeAttack(Melee melee) {
+Routine Boss::AttemptMeleeAttack(float range, Routine attack) {
     for (float elapsed = 0; elapsed < kChaseSeconds; elapsed += DeltaTime()) {
         const float distance = DistanceToPlayer();
         MoveTowardsPlayer(distance);
-        if (distance <= melee.range) {
-            BeginAttack(melee.type);
-            health->monsterDamage = melee.damage;
-            co_await Seconds{melee.seconds};
-            break;
-        }
+        if (distance <= range) co_return co_await attack;
         co_await NextFrame{};
     }
+    ResetAnimations();
+}
+
+Routine Boss::Strike(int attackType, int damage, float seconds) {
+    BeginAttack(attackType);
+    health->monsterDamage = damage;
+    co_await Seconds{seconds};
     EndAttack();
 }
 

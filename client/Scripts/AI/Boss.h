@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "client/Scripts/Stage/Player/PlayerWatcher.h"
+#include "client/Scripts/Stage/Combat/Pursuer.h"
 
 class DestroyMonsterTime;
 
@@ -13,7 +13,7 @@ class Animator;
 
 // What the bosses share. A boss faces the character and works through a pattern of attacks, with a pause after each. A
 // melee attack raises its contact damage for a while.
-class Boss : public PlayerWatcher {
+class Boss : public Pursuer {
 public:
     float monsterSpeed = 0, rotationSpeed = 0;
     float attack2Range = 10;
@@ -29,13 +29,6 @@ public:
     bool isAttacking = false;
 
 protected:
-    struct Melee {
-        int type;
-        float range;
-        int damage;
-        float seconds;
-    };
-
     void OnCreate() override;
     void OnEnable() override;
 
@@ -45,8 +38,10 @@ protected:
 
     int TakePatternEntry();
     void RotateTowardsPlayer();
-    // Chases the character for up to five seconds, and strikes once it is in range.
-    engine::Routine AttemptMeleeAttack(Melee melee);
+    // Chases the character for up to five seconds, and attacks once it is in range.
+    engine::Routine AttemptMeleeAttack(float range, engine::Routine attack);
+    // Raises the contact damage for that long.
+    engine::Routine Strike(int attackType, int damage, float seconds);
     engine::Routine Attack3_MissilePattern();
     // Between these two the animation of that attack plays, which announces it.
     void BeginAttack(int type);

@@ -17,8 +17,12 @@ BossAI::BossAI() {
 
 engine::Routine BossAI::NextAttack() {
     switch (TakePatternEntry()) {
-        case 1: return AttemptMeleeAttack({1, attack1Range, attack1Damage, kAttack1Seconds});
-        case 2: return AttemptMeleeAttack({2, attack2Range, attack2Damage, kAttack2Seconds});
+        case 1: return AttemptMeleeAttack(attack1Range, Attack1_Pattern());
+        case 2: return AttemptMeleeAttack(attack2Range, Attack2_Pattern());
         default: return Attack3_MissilePattern();
     }
 }
+
+engine::Routine BossAI::Attack1_Pattern() { return Strike(1, attack1Damage, kAttack1Seconds); }
+
+engine::Routine BossAI::Attack2_Pattern() { return Strike(2, attack2Damage, kAttack2Seconds); }

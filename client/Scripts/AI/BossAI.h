@@ -13,4 +13,6 @@ public:
 private:
     void OnFrame() override { RotateTowardsPlayer(); }
     engine::Routine NextAttack() override;
+    engine::Routine Attack1_Pattern();
+    engine::Routine Attack2_Pattern();
 };

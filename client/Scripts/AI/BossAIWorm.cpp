@@ -56,12 +56,11 @@ Routine BossAIWorm::NextAttack() {
         if (currentPatternIndex > kLastPatientIndex) co_await Attack6_RangeAttack();
         co_return;
     }
-    const Melee bite{2, attack2Range, attack2Damage, kBiteSeconds};
     switch (TakePatternEntry()) {
         case 1:
             if (distanceToPlayer < kClose) co_await Attack5_RangeAttack();
             break;
-        case 2: co_await AttemptMeleeAttack(bite); break;
+        case 2: co_await AttemptMeleeAttack(attack2Range, Attack2_Pattern()); break;
         case 3:
             if (missileCurCount < kTrailGate) {
                 co_await Attack3_MissilePattern();
@@ -76,6 +75,8 @@ Routine BossAIWorm::NextAttack() {
 }
 
 void BossAIWorm::PrepareTrailShot(Object& shot) { shot.Need<FollowPlayer>().detectionRadius = kFar; }
+
+Routine BossAIWorm::Attack2_Pattern() { return Strike(2, attack2Damage, kBiteSeconds); }
 
 Routine BossAIWorm::Attack4_MissilePattern() {
     BeginAttack(4);
@@ -127,8 +128,8 @@ Routine BossAIWorm::Attack6_RangeAttack() {
 
 Routine BossAIWorm::SpawnAttack6Missiles() {
     co_await Seconds{kLeapAirborne};
-    world().Instantiate(missile6Prefab, Steering::AtHeight(player->Position(), Steering::kFlightHeight));
-    object().SetPosition(Steering::AtHeight(player->Position(), object().Position().y));
+    world().Instantiate(missile6Prefab, Steering::AtHeight(playertr->Position(), Steering::kFlightHeight));
+    object().SetPosition(PlayerAtOwnHeight());
 }
 
 Routine BossAIWorm::bossEffect1EffectLoop() {

@@ -39,6 +39,7 @@ private:
     engine::Routine NextAttack() override;
     void PrepareTrailShot(engine::Object& shot) override;
 
+    engine::Routine Attack2_Pattern();
     engine::Routine Attack4_MissilePattern();
     engine::Routine Attack5_RangeAttack();
     engine::Routine Attack6_RangeAttack();

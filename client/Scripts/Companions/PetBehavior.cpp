@@ -24,7 +24,7 @@ void PetBehavior::OnStart() {
     character = world().FindWithTag(Tags::kPlayer);
     for (engine::Visual* visual : object().GetAllInChildren<engine::Visual>()) renderers_.emplace_back(visual);
     object().Need<engine::Animator>().SetBool("isRun", true);
-    Run(Steering::LeaveFootprints(figure, effectWalk, footprintInterval));
+    Run(Steering::GenerateFootprints(figure, effectWalk, footprintInterval));
 }
 
 void PetBehavior::OnFrame() {

@@ -18,7 +18,7 @@ void TurnTowards(Object& object, Vec3 target, float fraction) {
     if (Length(level) > 0.1f) object.SetRotation(Slerp(object.Rotation(), LookRotation(level), fraction));
 }
 
-Routine Fly(Handle<Object> shot, Vec3 target, float speed) {
+Routine MoveMissile(Handle<Object> shot, Vec3 target, float speed) {
     constexpr float kArrived = 0.1f;
     while (shot && Distance(shot->Position(), target) > kArrived) {
         StepTowards(*shot, target, speed * shot->world().time().delta);
@@ -27,7 +27,7 @@ Routine Fly(Handle<Object> shot, Vec3 target, float speed) {
     if (shot) shot->Destroy();
 }
 
-Routine LeaveFootprints(Handle<Object> walker, Prefab effect, float interval) {
+Routine GenerateFootprints(Handle<Object> walker, Prefab effect, float interval) {
     for (;;) {
         if (effect) walker->world().Instantiate(effect, walker->Position(), Euler(-90, 0, 0));
         co_await Seconds{interval};

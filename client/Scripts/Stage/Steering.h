@@ -22,9 +22,9 @@ void StepTowards(engine::Object& object, engine::Vec3 target, float step);
 void TurnTowards(engine::Object& object, engine::Vec3 target, float fraction);
 
 // Carries a shot to its target, and destroys it there.
-engine::Routine Fly(engine::Handle<engine::Object> shot, engine::Vec3 target, float speed);
+engine::Routine MoveMissile(engine::Handle<engine::Object> shot, engine::Vec3 target, float speed);
 // Leaves a copy of the effect behind, for as long as the routine runs.
-engine::Routine LeaveFootprints(engine::Handle<engine::Object> walker, engine::Prefab effect, float interval);
+engine::Routine GenerateFootprints(engine::Handle<engine::Object> walker, engine::Prefab effect, float interval);
 
 // A copy of an optional effect, at this size. Null when there is no effect.
 engine::Object* PlaceEffect(engine::World& world, const engine::Prefab& effect, engine::Vec3 position,

@@ -50,7 +50,7 @@ void gameManager::skillMissile() {
         Object* missile = PlaceAttack(Effect_AttackMissile, player->Position() + direction * kMuzzleDistance,
                                       stats.damage, object().parent());
         missile->SetRotation(Steering::kLyingFlat);
-        Run(Steering::Fly(missile, player->Position() + direction * kMissileReach, missileSpeed));
+        Run(Steering::MoveMissile(missile, player->Position() + direction * kMissileReach, missileSpeed));
     }
     missileTimer = 0;
 }

@@ -27,7 +27,7 @@ void AiGodMoving::OnStart() {
 
 void AiGodMoving::StartFootprints() {
     if (!IsRunning(footprintCoroutine))
-        footprintCoroutine = Run(Steering::LeaveFootprints(&object(), effectWalk, footprintInterval));
+        footprintCoroutine = Run(Steering::GenerateFootprints(&object(), effectWalk, footprintInterval));
 }
 
 void AiGodMoving::OnFrame() {
@@ -68,7 +68,7 @@ Routine AiGodMoving::CollectMonster() {
     const Quat aim = Euler(0, EulerAngles(LookRotation(end - start)).y - 90, 0);
     for (int i = 0; i < kSalvoShots; ++i) {
         // The stage carries the shot, which would otherwise hang in the air when the companion's time is up.
-        Stage().Run(Steering::Fly(world().Instantiate(skillEffect.at(0), start, aim), end, missileSpeed));
+        Stage().Run(Steering::MoveMissile(world().Instantiate(skillEffect.at(0), start, aim), end, missileSpeed));
         co_await Seconds{kShotInterval};
     }
     targetMonster = nullptr;

@@ -25,8 +25,8 @@ void FollowPlayer::OnStart() {
 }
 
 void FollowPlayer::OnFrame() {
-    const bool slowed = health->GetMonsterState() == 1;
-    monsterSpeed = slowed ? std::max(_monsterSpeed * kSlowedFactor, kSlowestSpeed) : _monsterSpeed;
+    monsterState = health->GetMonsterState();
+    monsterSpeed = monsterState == 1 ? std::max(_monsterSpeed * kSlowedFactor, kSlowestSpeed) : _monsterSpeed;
     distanceToPlayer = DistanceToPlayer();
     const bool awake = distanceToPlayer <= animationRadius;
     if (animator) animator->SetEnabled(awake);
@@ -34,10 +34,7 @@ void FollowPlayer::OnFrame() {
 
     const bool near = distanceToPlayer <= detectionRadius;
     const bool chasesWhenNear = monsterType == kChasesWhenNear || monsterType == kTurnsAndChasesWhenNear;
-    if (monsterType == kChases || (chasesWhenNear && near)) {
-        Steering::StepTowards(object(), Steering::AtHeight(player->Position(), object().Position().y),
-                              monsterSpeed * DeltaTime());
-    }
+    if (monsterType == kChases || (chasesWhenNear && near)) Chase(monsterSpeed);
     if (monsterType != kTurnsAndChasesWhenNear && monsterType != kTurnsWhenNear) return;
     if (animator) animator->SetBool("isAroundPlayer", near);
     if (near) Turn();
@@ -45,7 +42,7 @@ void FollowPlayer::OnFrame() {
 
 void FollowPlayer::Turn() {
     Vec3 angles = EulerAngles(object().Rotation());
-    angles.y = EulerAngles(LookRotation(Steering::AtHeight(player->Position() - object().Position(), 0))).y;
+    angles.y = EulerAngles(LookRotation(PlayerAtOwnHeight() - object().Position())).y;
     object().SetRotation(Slerp(object().Rotation(), Euler(angles), rotationSpeed * DeltaTime()));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/Scripts/Stage/Player/PlayerWatcher.h"
+#include "client/Scripts/Stage/Combat/Pursuer.h"
 
 class DestroyMonsterTime;
 class HPBarManager;
@@ -10,7 +10,7 @@ class Animator;
 }
 
 // How an ordinary monster moves.
-class FollowPlayer : public PlayerWatcher {
+class FollowPlayer : public Pursuer {
 public:
     enum Type { kChases, kStands, kChasesWhenNear, kTurnsAndChasesWhenNear, kTurnsWhenNear };
 
@@ -31,6 +31,7 @@ private:
     engine::Handle<HPBarManager> bar;
     engine::Handle<engine::Animator> animator;
     float _monsterSpeed = 0, distanceToPlayer = 0;
+    int monsterState = 0;
     // 0 until it starts: a cube that it is placed on is removed.
     int isTriggerSugar = 0;
 };
