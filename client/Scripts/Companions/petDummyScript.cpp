@@ -21,7 +21,7 @@ constexpr float kFigureScale = 350;
 
 void ShowLevel(const engine::Object& panel, int level) {
     const float wait = std::max(0.1f, std::nearbyint(PetBehavior::PickupWait(level) * 10) / 10);
-    SetText(panel, "txt_level", "Lv. " + std::to_string(level));
+    SetText(panel, "txt_level", LevelText(level));
     SetText(panel, "txt_detail", Localized("title_pet_waittime") + " " + engine::FormatGeneral(wait) + "s");
 }
 
@@ -102,7 +102,7 @@ void petDummyScript::PetInfoUIupdate() {
     const int level = Level();
     const bool atTop = level >= kMaxLevel;
     SetText(*PopupUpgrade, "txt_title", Localized("pet_name_no_" + std::to_string(petNo)));
-    SetText(*PopupUpgrade, "txt_curlevel", "Lv. " + std::to_string(level));
+    SetText(*PopupUpgrade, "txt_curlevel", LevelText(level));
     SetText(*PopupUpgrade, "BtnUpgrade/btn_upgrade/txt_cubecount", std::to_string(Data().GetPetExpForNextLevel(level)));
     ShowLevel(*PopupUpgrade->Child("LevelPrev"), level);
     ShowLevel(*PopupUpgrade->Child("LevelNext"), level + 1);

@@ -31,7 +31,7 @@ void IslandManager::UpdateUI() {
     const std::string figure = perMinute < kShortFormFrom ? engine::FormatFixed(perMinute, 1)
                                                           : CommonLibrary::FormatNumberABC(static_cast<int>(perMinute));
     SetText(&txt_availcube->object(), figure + "/m");
-    SetText(&txt_island_level->object(), "Lv. " + std::to_string(Level()));
+    SetText(&txt_island_level->object(), LevelText(Level()));
 }
 
 void IslandManager::SpawnPets() {

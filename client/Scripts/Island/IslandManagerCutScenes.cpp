@@ -44,8 +44,10 @@ void IslandManager::SpawnIslandAdd(Vec3 spawnPosition, float cameraSize) {
 
 engine::Routine IslandManager::ZoomToTarget(Vec3 targetPosition, float return_delay, float size) {
     UseCutSceneCamera(true);
-    const Handle<Object> target = world().CreateObject("TempCamTarget");
+    Object* target = world().CreateObject("TempCamTarget");
     target->SetPosition(targetPosition);
+    // Also when the island is left in the middle of the scene.
+    target->DestroyAfter(return_delay);
     VCam->orthographicSize = size;
     VCam->object().SetPosition(targetPosition + cameraOffset);
     VCam->lookAt = target;
@@ -56,7 +58,6 @@ engine::Routine IslandManager::ZoomToTarget(Vec3 targetPosition, float return_de
     }
     co_await engine::Seconds(return_delay);
     UseCutSceneCamera(false);
-    target->Destroy();
 }
 
 void IslandManager::UseCutSceneCamera(bool use) {

@@ -17,8 +17,6 @@ float PerMinuteAt(int level) { return static_cast<float>(Data().GetProductionRat
 
 int Price() { return Data().GetStarsForNextLevel(IslandManager::Level()); }
 
-std::string LevelText(int level) { return "Lv. " + std::to_string(level); }
-
 std::string ProductionText(float perMinute) {
     return fmt::format("{}/m ({} {}/h)", engine::FormatFixed(perMinute, 1), Localized("title_max"),
                        engine::FormatFixed(perMinute * 60, 1));

@@ -11,7 +11,6 @@ using engine::Object;
 
 namespace {
 
-constexpr int kDoubleProducer = 1;  // The catalogue's Type.
 constexpr int kLevelsBelowScreen = 5;
 constexpr float kCloseDelay = 0.5f;
 
@@ -28,7 +27,7 @@ void PetDummyScript_island::UpdateUI() {
     SetText(object(), "Text/txt_pet_name", Localized("pet_name_no_" + std::to_string(petNo)));
     SetText(object(), "Text/TxtCube/txt_pet_availcube",
             engine::FormatGeneral(RuleBook::GetPetProduction(owned->count, type)) + "/m");
-    object().Child("Box/img_pet_type")->SetActive(type == kDoubleProducer);
+    object().Child("Box/img_pet_type")->SetActive(type == PetInfo::kRareType);
     SetText(object(), "BtnAddPet/TxtStar/txt_petlevel_needstar", std::to_string(Data().PetCopyPrice(petNo)));
     BtnAddPet->SetActive(owned->count < RuleBook::kMaxPetCopies);
     SetText(object(), "Box3/txt_pet_count", std::to_string(owned->count));

@@ -42,3 +42,5 @@ void ShowOwnership(const engine::Object& card, bool owned, bool equipped) {
     card.Child("BtnSummon")->SetActive(owned && !equipped);
     card.Child("BtnUnSummon")->SetActive(equipped);
 }
+
+std::string LevelText(int level) { return "Lv. " + std::to_string(level); }

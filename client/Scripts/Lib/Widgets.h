@@ -21,6 +21,9 @@ void PressFeedback(const engine::Object* button);
 void SetText(const engine::Object* object, std::string text);
 void SetText(const engine::Object& parent, std::string_view path, std::string text);
 
+// "Lv. 7".
+std::string LevelText(int level);
+
 // A paging arrow is dim at the end of its range. SetArrow also stops the button from bouncing there.
 void TintArrow(engine::Image& arrow, bool available);
 void SetArrow(const engine::Object& button, engine::Image& arrow, bool available);

@@ -111,7 +111,7 @@ void CharacterManager::ShowLevel(const Stat& stat, bool sayMax) {
     const int level = Data().expToLeveling(exp);
     const bool atMax = exp >= MaxExp;
     widgets.bar->fillAmount = Data().curExpToPercent(exp) / 100;
-    SetText(widgets.level, atMax && sayMax ? "MAX" : "Lv. " + std::to_string(level));
+    SetText(widgets.level, atMax && sayMax ? "MAX" : LevelText(level));
     SetText(widgets.cost, atMax ? "MAX" : std::to_string(CostCalculatorByLevel(level)));
 }
 

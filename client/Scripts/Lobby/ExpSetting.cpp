@@ -13,7 +13,6 @@ constexpr int kMaxLevel = 60;
 constexpr float kLifePerLevel = 50;
 
 int TierOf(int level) { return std::min(level / 10, ExpSetting::kTiers - 1); }
-std::string LevelText(int level) { return "Lv. " + std::to_string(level); }
 std::string LifeText(float life) { return "HP +" + engine::FormatGeneral(life); }
 std::string IconName(int level) { return "icon" + std::to_string(TierOf(level) + 1); }
 

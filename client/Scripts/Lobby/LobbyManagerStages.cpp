@@ -16,11 +16,6 @@ constexpr size_t kArrowChild = 1;
 
 void ShowLoading(bool shown) { CommonLibrary::instance->UI_InfoPopUpShow("UI_Loading", shown); }
 
-// The short way round.
-engine::Quat Blend(engine::Quat from, engine::Quat to, float fraction) {
-    return glm::normalize(from * (1 - fraction) + to * (glm::dot(from, to) < 0 ? -fraction : fraction));
-}
-
 }  // namespace
 
 void LobbyManager::initStageSelectBtn() {
@@ -53,7 +48,7 @@ engine::Routine LobbyManager::EaseOutAnimation(ObjectHandle target, engine::Quat
     for (float elapsed = 0; elapsed < duration;) {
         elapsed += DeltaTime();
         const float left = std::max(1 - elapsed / duration, 0.0f);
-        target->SetLocalRotation(Blend(startRotation, targetRotation, 1 - left * left * left));
+        target->SetLocalRotation(engine::Nlerp(startRotation, targetRotation, 1 - left * left * left));
         co_await engine::NextFrame();
     }
     target->SetLocalRotation(targetRotation);

@@ -19,7 +19,7 @@ void SkillDummyScript::OnStart() {
     skillCost = skillInfo.Cube;
     LevelRequire = skillInfo.LevelRequire;
     SetText(txt_cost, std::to_string(skillCost));
-    SetText(object(), "txt_require", "Lv. " + std::to_string(LevelRequire));
+    SetText(object(), "txt_require", LevelText(LevelRequire));
     UpdateUI();
 }
 
