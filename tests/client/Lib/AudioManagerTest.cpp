@@ -84,6 +84,20 @@ TEST_F(Mixer, ClipsAreFoundByFieldName) {
     }
 }
 
+TEST_F(Mixer, TunesAreEvenlyLoudAndLoopWithoutAClickOrAGap) {
+    std::vector<engine::Sound> tunes{audio().BGM_IntroVideo};
+    for (const auto* list : {&audio().BGM_Sounds, &audio().BGM_PlaySounds, &audio().BGM_IslandSounds, &audio().BGM_BossMode}) {
+        tunes.insert(tunes.end(), list->begin(), list->end());
+    }
+    for (const engine::Sound& tune : tunes) {
+        std::vector<float> samples(tune.Get()->frames * 2);
+        engine::AudioReader(tune.Shared()).Read(samples);
+        EXPECT_NEAR(Decibels(samples), -25, 2.5) << tune.name();
+        EXPECT_LT(std::abs(samples[0] - samples[samples.size() - 2]), 0.04f) << tune.name();
+        EXPECT_GT(Decibels({samples.end() - Audio::kMixRate / 5, samples.end()}), -50) << tune.name();
+    }
+}
+
 using BrokenSound = engine::WorldTest;
 
 TEST_F(BrokenSound, WarnsWithItsFileName) {

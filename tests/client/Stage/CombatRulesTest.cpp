@@ -151,7 +151,8 @@ TEST_F(Arena, TheStickPointsTheWayOnTheScreen) {
         Play(std::string("touch move ") + point);
         EXPECT_NEAR(Steering::YawOf(*Stage().player), yaw, 0.01);
     }
-    EXPECT_EQ(character().Speed, 4.5f);
+    Play("touch down 900 1400 1\ntouch up 900 1400 1");
+    EXPECT_EQ(character().Speed, 4.5f) << "a stray finger does not let go of the stick";
     Play("touch up 400 1000");
     EXPECT_EQ(character().Speed, 0.5f);
 }

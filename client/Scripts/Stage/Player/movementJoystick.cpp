@@ -29,25 +29,30 @@ void movementJoystick::OnCreate() {
     joystickRadius = pad.Size().y * 0.25f;
 }
 
+const PointerEvent& movementJoystick::LastEvent() const { return object().Need<PointerEvents>().last(); }
+
 bool movementJoystick::TakesTouches() const {
     return world().input().FirstTouch() && !(TutorialManager::instance && TutorialManager::instance->isActiveTutorial);
 }
 
 void movementJoystick::PointerDown() {
-    if (!TakesTouches()) return;
-    joystickTouchPos = object().Need<PointerEvents>().last().position;
+    if (!TakesTouches() || finger_) return;
+    finger_ = LastEvent().finger;
+    joystickTouchPos = LastEvent().position;
     joystickBG->SetPosition({joystickTouchPos, 0});
     joystick->SetPosition({joystickTouchPos, 0});
 }
 
 void movementJoystick::Drag() {
-    if (!TakesTouches()) return;
-    const Vec2 offset = object().Need<PointerEvents>().last().position - joystickTouchPos;
+    if (!TakesTouches() || finger_ != LastEvent().finger) return;
+    const Vec2 offset = LastEvent().position - joystickTouchPos;
     joystickVec = Normalized(offset);
     joystick->SetPosition({joystickTouchPos + joystickVec * std::min(Length(offset), joystickRadius), 0});
 }
 
 void movementJoystick::PointerUp() {
+    if (finger_ != LastEvent().finger) return;
+    finger_.reset();
     joystickVec = Vec2{0};
     joystickBG->Need<RectTransform>().SetAnchoredPosition(joystickOriginalPos);
     joystick->SetPosition(joystickBG->Position());
