@@ -86,7 +86,8 @@ TEST_F(Mixer, ClipsAreFoundByFieldName) {
 
 TEST_F(Mixer, TunesAreEvenlyLoudAndLoopWithoutAClickOrAGap) {
     std::vector<engine::Sound> tunes{audio().BGM_IntroVideo};
-    for (const auto* list : {&audio().BGM_Sounds, &audio().BGM_PlaySounds, &audio().BGM_IslandSounds, &audio().BGM_BossMode}) {
+    for (const auto* list :
+         {&audio().BGM_Sounds, &audio().BGM_PlaySounds, &audio().BGM_IslandSounds, &audio().BGM_BossMode}) {
         tunes.insert(tunes.end(), list->begin(), list->end());
     }
     for (const engine::Sound& tune : tunes) {
