@@ -123,7 +123,9 @@ void GameServer::Listen(const ServerSettings& settings) {
     // An idle connection would hold a worker, and hold up the server's end.
     http_->set_keep_alive_max_count(1);
     // The library's default lets a second server share the port without a word.
-    http_->set_socket_options([](socket_t socket) {
+    const auto bound = std::make_shared<socket_t>();
+    http_->set_socket_options([bound](socket_t socket) {
+        *bound = socket;
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
@@ -135,6 +137,8 @@ void GameServer::Listen(const ServerSettings& settings) {
         port = -1;
     }
     if (port < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", settings.host, settings.port));
+    // The library lets only five connections wait, and a burst of requests would lose some.
+    listen(*bound, SOMAXCONN);
     const bool ipv6 = settings.host.find(':') != std::string::npos;
     url_ = fmt::format("{}://{}:{}/", scheme_, ipv6 ? "[" + settings.host + "]" : settings.host, port);
 

@@ -62,6 +62,8 @@ Window::~Window() {
     if (context_) SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The content builder draws on threads that SDL did not start, and so would not tidy up after.
+    SDL_TLSCleanup();
 }
 
 bool Window::Poll(World& world) {
