@@ -54,6 +54,20 @@ Vec2 OffsetOf(const Face& face, char symbol, const Value& source) {
     source.Fail(fmt::format("the {} face has no '{}'", face.name, symbol));
 }
 
+std::string ThemeName(JobContext& context, const Value& name) {
+    if (!context.Has("levels/themes/" + name.AsText() + ".yaml")) name.Fail("unknown theme");
+    return name.AsText();
+}
+
+bool IsInSight(const Face& face, int column, int row) {
+    for (int r = row - Face::kMargin; r <= row + Face::kMargin; ++r) {
+        for (int c = column - Face::kMargin; c <= column + Face::kMargin; ++c) {
+            if (face.At(c, r) != Face::kOutside && face.At(c, r) != Face::kWall) return true;
+        }
+    }
+    return false;
+}
+
 void Place(Face& face, Vec2 corner) {
     const Vec2 size = Vec2(face.columns, face.rows.size()) * Face::kCell;
     face.corner = glm::clamp(corner, Vec2(-kUsableHalf, size.y - kUsableHalf), Vec2(kUsableHalf - size.x, kUsableHalf));
@@ -81,6 +95,7 @@ std::vector<std::vector<glm::ivec2>> Face::Chunks() const {
         for (int column = -kMargin; column < columns + kMargin; ++column) {
             const Vec3 centre = Centre(static_cast<float>(column), static_cast<float>(row));
             if (std::max(std::abs(centre.x), std::abs(centre.z)) > kUsableHalf - 1) continue;
+            if (!IsInSight(*this, column, row)) continue;
             byChunk[{(row + kMargin) / kChunk, (column + kMargin) / kChunk}].emplace_back(column, row);
         }
     }
@@ -92,7 +107,8 @@ std::vector<std::vector<glm::ivec2>> Face::Chunks() const {
 Level::Level(JobContext& context, const std::string& path)
     : key(ReplaceSuffix(path.substr(path.rfind('/') + 1), ".yaml", "")),
       source(context.ReadYaml(path)),
-      legend(context.ReadYaml("levels/legend.yaml")) {
+      legend(context.ReadYaml("levels/legend.yaml")),
+      theme(context, ThemeName(context, source.At("theme"))) {
     source.AllowKeys({"theme", "toughness", "legend", "top", "down", "right"});
     for (const auto& [symbol, object] : source["legend"].Members()) legend.Set(symbol, object);
 

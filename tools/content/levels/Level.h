@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Value.h"
+#include "tools/content/levels/Theme.h"
 
 namespace builder {
 
@@ -15,14 +16,14 @@ struct Face {
     // Cells along the side of one merged mesh: small enough that little is drawn outside the view.
     static constexpr int kChunk = 4;
     static constexpr char kOutside = ' ', kWall = '#', kSecretWall = '=';
-    // Scenery stands this many cells around the map.
+    // No more than this many cells around the floor can be seen.
     static constexpr int kMargin = 3;
 
     // Anything beyond the map is outside.
     char At(int column, int row) const;
     bool TouchesOutside(int column, int row) const;
     engine::Vec3 Centre(float column, float row) const;
-    // The cells of the map and its margin that lie on the cube, grouped into chunks.
+    // The cells on the cube that are within the margin of the floor, grouped into chunks.
     std::vector<std::vector<glm::ivec2>> Chunks() const;
 
     std::string name;
@@ -48,6 +49,7 @@ struct Level {
     engine::Value source;
     // What each symbol places: the shared legend, then the level's own.
     engine::Value legend;
+    Theme theme;
     std::vector<Face> faces;
 };
 

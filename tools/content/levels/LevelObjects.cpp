@@ -15,6 +15,21 @@ Value ModelObject(const std::string& name, const std::string& model) {
     return Value::Map({{"name", name}, {"ModelRenderer", Value::Map({{"model", model}, {"rim", 0.3}})}});
 }
 
+void AddLand(const Level& level, const Face& face, std::vector<Value>& objects) {
+    size_t chunk = 0;
+    for (const std::vector<glm::ivec2>& cells : face.Chunks()) {
+        objects.push_back(ModelObject("Land", level.ChunkModel(face, chunk++)));
+        for (const glm::ivec2 cell : cells) {
+            for (const LandPiece& piece : level.theme.PiecesOf(face, cell)) {
+                if (piece.kind->triangles == 0) continue;
+                Value& object = objects.emplace_back(ModelObject("Land", level.theme.ModelName(piece)));
+                object.Set("position", Vector(piece.position));
+                object.Set("rotation", Vector({0, piece.yaw, 0}));
+            }
+        }
+    }
+}
+
 // Null for a cell that is no wall.
 const char* WallLayer(const Face& face, int column, int row) {
     const char symbol = face.At(column, row);
@@ -69,9 +84,7 @@ Value LevelObjects(const Level& level) {
 
     for (const Face& face : level.faces) {
         std::vector<Value> objects, bosses;
-        for (size_t chunk = 0, count = face.Chunks().size(); chunk < count; ++chunk) {
-            objects.push_back(ModelObject("Land", level.ChunkModel(face, chunk)));
-        }
+        AddLand(level, face, objects);
         AddWalls(face, objects);
         for (int row = 0; row < std::ssize(face.rows); ++row) {
             for (int column = 0; column < face.columns; ++column) {
