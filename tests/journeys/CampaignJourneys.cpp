@@ -94,12 +94,12 @@ TEST_F(journey, campaign) {
             ASSERT_LE(run, kMostRuns) << "stage " << stage;
             Play("wait 2.2");
             if (Data().curstage != stage) Play(Data().curstage < stage ? "tap btnNext\n wait 2.2" : "tap btnPrev\n wait 2.2");
-            Play("tap PlayStage\n wait 0.5\n tap BtnPlay\n until-scene Stage");
+            EnterStage();
             ASSERT_EQ(Data().curstage, stage);
             const int level = Data().expToLevelingUserExp(Game().safe_userExp());
             const std::string result = Play("autoplay").ToJson();
             fmt::print("stage {} at level {}, three stars at {}: {}\n", stage, level, RuleBook::FullMark(stage), result);
-            Play("until BtnLobby\n wait 1\n tap BtnLobby\n until-scene World\n wait 0.5");
+            Play("until BtnHome\n wait 1\n tap BtnHome\n until-scene World\n wait 0.5");
             Settle();
 
             ClaimLadder(stage);
