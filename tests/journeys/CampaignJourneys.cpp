@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "client/Scripts/Data/Requests.h"
+#include "client/Scripts/Stage/gameManager.h"
 #include "tests/support/Journey.h"
 
 namespace {
@@ -89,7 +90,7 @@ void SpendCandy() {
 TEST_F(journey, campaign) {
     LaunchInWorld(R"({"tutorial": 27, "petInven": [{"no": 0, "equip": true}]})");
     for (int stage = 1; stage <= kStageCount; ++stage) {
-        if (stage > 1) Play(stage == RuleBook::StagesBeforePlanet(1) + 1 ? "tap BtnNextPlanet\n until Planets/P2\n wait 2.2" : "wait 0");
+        if (stage == RuleBook::StagesBeforePlanet(1) + 1) Play("tap BtnNextPlanet\n until Planets/P2");
         for (int run = 1; RuleBook::StarsOnStage(stage, Game().BestScore(stage)) < 3 || !Game().IsCleared(stage); ++run) {
             ASSERT_LE(run, kMostRuns) << "stage " << stage;
             Play("wait 2.2");
@@ -120,6 +121,14 @@ TEST_F(journey, campaign) {
     RestartInWorld();
     EXPECT_EQ(Game().stageBestScore, records);
     EXPECT_THAT(Game().stageClear, testing::Each(1));
+}
+
+// The character never stands still, and the first stage's lane leads the way that it starts off.
+TEST_F(journey, drifting_does_not_clear) {
+    LaunchInWorld();
+    EnterStage();
+    Play("until UI_GameOverScore 310");
+    EXPECT_EQ(Stage().GetStageClear(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tools/drive/Autopilot.h"
 
 #include "client/Scripts/Stage/Combat/DestroyMonsterTime.h"
+#include "client/Scripts/Stage/Combat/MissileObjectMoving.h"
 #include "client/Scripts/Stage/Combat/SkillManager.h"
 #include "client/Scripts/Stage/Combat/SkillUse.h"
 #include "client/Scripts/Stage/Level/Cleanup.h"
@@ -10,6 +11,7 @@
 #include "client/Scripts/Stage/Steering.h"
 #include "client/Scripts/Stage/Tags.h"
 #include "client/Scripts/Stage/gameManager.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -30,6 +32,8 @@ constexpr float kReplanSeconds = 2, kPatienceSeconds = 45, kDoorSeconds = 1.5f, 
 constexpr float kErrandReach = 1.6f, kPortalReach = 3, kWaypointReach = 1;
 // Distances from an enemy's centre, widened for a boss.
 constexpr float kFiringRange = 4.4f, kTooClose = 2.2f, kBossExtra = 1.1f;
+// A shot is dodged from this far off, when it would pass within its width; and that counts for more than an enemy.
+constexpr float kShotWarning = 3, kShotWidth = 1, kDodgeWeight = 2;
 
 bool IsOnUpperFace(const Object& object) { return std::abs(object.Position().y - Steering::kFlightHeight) < 2; }
 
@@ -163,6 +167,7 @@ bool Autopilot::Fight() {
     plannedAt_ = -1;
     chosenAt_ = world_.time().now;
 
+    escape += AwayFromShots();
     if (escape != Vec3{0} && Stage().isBoosterOn == 0) {
         // Backs off, or to one side where a wall or a tunnel is in the way.
         for (const float turn : {0.0f, 50.0f, -50.0f, 95.0f, -95.0f}) {
@@ -179,6 +184,21 @@ bool Autopilot::Fight() {
     const bool ramming = Stage().isBoosterOn == 1 && nearest->tag() != Tags::kBoss;
     Steer(glm::dot(toward, -Stage().player->Right()) > 0.985f && !ramming ? Vec3{0} : toward);
     return true;
+}
+
+Vec3 Autopilot::AwayFromShots() const {
+    Vec3 away{0};
+    for (const Object* shot : world_.Get<Physics>().OverlapSphere(Here(), kShotWarning, LayerMask::Of({"Shot"}))) {
+        const Vec3 offset = Steering::AtHeight(Here() - shot->Position(), 0);
+        if (shot->Get<MissileObjectMoving>()) {
+            const float aside = glm::dot(offset, shot->Right());
+            const bool coming = glm::dot(offset, shot->Forward()) > 0 && std::abs(aside) < kShotWidth;
+            if (coming) away += shot->Right() * std::copysign(kDodgeWeight, aside);
+        } else if (const auto* pool = shot->Get<SphereCollider>(); pool && Length(offset) < pool->radius + kShotWidth) {
+            away += Normalized(offset) * kDodgeWeight;
+        }
+    }
+    return away;
 }
 
 void Autopilot::PressButtons(bool fighting) {

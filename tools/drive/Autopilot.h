@@ -27,6 +27,8 @@ private:
     engine::Object* NextPortal(const Pathfinder& paths);
     // False when no enemy is near enough to matter.
     bool Fight();
+    // Out of the path of enemy shots, and out of pools; zero when none threatens.
+    engine::Vec3 AwayFromShots() const;
     void FollowWay();
     void PressButtons(bool fighting);
     // A zero direction lets go of the stick.

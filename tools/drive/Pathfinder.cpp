@@ -15,6 +15,20 @@ using namespace engine;
 
 constexpr float kSpacing = 1.5f, kClearance = 0.6f, kPortalClearance = 1.5f, kFaceHalf = 55;
 
+// The ground that a moving block sweeps is crossed where need be, but counts this many times its length.
+constexpr float kLaneCost = 6, kLaneHalfWidth = 1.9f;
+
+std::vector<Bounds> BlockLanes(const World& world) {
+    std::vector<Bounds> lanes;
+    for (const auto* block : world.FindAll<MoveBlock>()) {
+        if (block->object().layer() != LayerIndex("Block")) continue;
+        const Vec3 from = block->object().parent()->TransformPoint(block->startPosition);
+        const Vec3 to = block->object().parent()->TransformPoint(block->endPosition);
+        lanes.push_back({glm::min(from, to) - kLaneHalfWidth, glm::max(from, to) + kLaneHalfWidth});
+    }
+    return lanes;
+}
+
 LayerMask Walls() { return LayerMask::Of({"Block", "OutBox"}); }
 
 Vec3 CentreOf(std::pair<int, int> cell) {
@@ -47,6 +61,11 @@ Pathfinder::Pathfinder(World& world, Vec3 from) {
                                                    [](const Object* wall) { return wall->Get<MoveBlock>(); });
     };
 
+    const auto cost = [lanes = BlockLanes(world)](Cell cell) {
+        const auto holds = [point = CentreOf(cell)](Bounds lane) { return glm::clamp(point, lane.min, lane.max) == point; };
+        return std::ranges::any_of(lanes, holds) ? kLaneCost : 1;
+    };
+
     using Entry = std::pair<float, Cell>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
     const Cell start = CellOf(from);
@@ -61,7 +80,7 @@ Pathfinder::Pathfinder(World& world, Vec3 from) {
                 const bool cutsCorner =
                     cell != start && !(isFree({next.first, cell.second}) && isFree({cell.first, next.second}));
                 if (cutsCorner || !isFree(next)) continue;
-                const float further = distance + Length(Vec2(dx, dz)) * kSpacing;
+                const float further = distance + Length(Vec2(dx, dz)) * kSpacing * cost(next);
                 if (const auto seen = visits_.find(next); seen != visits_.end() && seen->second.distance <= further)
                     continue;
                 visits_[next] = {cell, further};

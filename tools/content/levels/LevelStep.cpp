@@ -11,18 +11,16 @@
 namespace builder {
 namespace {
 
-std::string RigidGlb(Mesh mesh) { return WriteGlb({.levels = {std::move(mesh)}, .rig = Rig("Root")}); }
-
 void BuildTheme(JobContext& context, const std::string& path) {
     const Theme theme(context, ReplaceSuffix(path.substr(path.rfind('/') + 1), ".yaml", ""));
     for (const LandPiece& piece : theme.SharedPieces()) {
-        context.Write("models/" + theme.ModelName(piece) + ".glb", RigidGlb(theme.Compile(context, piece)));
+        context.Write("models/" + theme.ModelName(piece) + ".glb", WriteGlb(theme.Compile(context, piece)));
     }
 }
 
 void BuildFloors(JobContext& context, const std::string& path) {
     const Level level(context, path);
-    context.Write(level.Resource("Cube.glb"), RigidGlb(level.theme.CompileCube(context)));
+    context.Write(level.Resource("Cube.glb"), WriteGlb(level.theme.CompileCube(context)));
     std::map<std::pair<const PieceKind*, size_t>, Mesh> compiled;
     for (const Face& face : level.faces) {
         size_t chunk = 0;
@@ -32,11 +30,11 @@ void BuildFloors(JobContext& context, const std::string& path) {
                 for (const LandPiece& piece : level.theme.PiecesOf(face, cell)) {
                     if (piece.kind->triangles > 0) continue;
                     const auto [known, isNew] = compiled.try_emplace({piece.kind, piece.number});
-                    if (isNew) known->second = level.theme.Compile(context, piece);
+                    if (isNew) known->second = level.theme.Compile(context, piece).levels.front();
                     mesh.Append(known->second, engine::Compose(piece.position, engine::Euler(0, piece.yaw, 0), Vec3{1}));
                 }
             }
-            context.Write(level.ChunkModel(face, chunk++) + ".glb", RigidGlb(std::move(mesh)));
+            context.Write(level.ChunkModel(face, chunk++) + ".glb", WriteGlb({.levels = {std::move(mesh)}, .rig = Rig("Root")}));
         }
     }
 }

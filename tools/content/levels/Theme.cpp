@@ -13,9 +13,11 @@ namespace {
 using engine::Value;
 
 constexpr PieceKind kFloor{"floor", 0}, kSpeck{"speck", 0}, kArrow{"arrow", 0}, kGround{"ground", 0}, kBase{"base", 0};
-constexpr PieceKind kWall{"wall", 2300}, kSecret{"secret", 1600}, kScenery{"scenery", 1000};
+constexpr PieceKind kWall{"wall", 1800}, kSecret{"secret", 1200}, kScenery{"scenery", 800};
 
 constexpr float kSceneryChance = 0.55f, kSpeckChance = 0.5f, kStray = 0.6f;
+// The simpler mesh, which the renderer turns to where walls crowd the view, has this share of the triangles.
+constexpr double kCrowdedShare = 0.42;
 constexpr float kFlatTolerance = 0.03f;
 // A face is only ever seen from above, so a triangle whose normals all point lower than this is left out.
 constexpr float kLowestNormal = -0.5f;
@@ -80,21 +82,26 @@ std::string Theme::ModelName(const LandPiece& piece) const {
     return fmt::format("land/{}/{}{}", name_, piece.kind->name, piece.number);
 }
 
-Mesh Theme::Compile(JobContext& context, const LandPiece& piece) const {
+Model Theme::Compile(JobContext& context, const LandPiece& piece) const {
     const Value& shapes = source_.At(piece.kind->name).Items().at(piece.number);
-    Value model = Value::Map({{"use", "land"}, {"shapes", shapes}, {"tolerance", double{kFlatTolerance}}});
-    if (piece.kind->triangles > 0) model.Set("triangles", piece.kind->triangles).SetOrigin(shapes.origin());
-    Mesh mesh = CompileModel(context, model).levels.front();
-    std::erase_if(mesh.triangles, [](const Triangle& triangle) {
-        return std::ranges::all_of(triangle, [](const Vertex& vertex) { return vertex.normal.y < kLowestNormal; });
-    });
-    return mesh;
+    Value source = Value::Map({{"use", "land"}, {"shapes", shapes}, {"tolerance", double{kFlatTolerance}}});
+    if (const int triangles = piece.kind->triangles; triangles > 0) {
+        source.Set("triangles", triangles).SetOrigin(shapes.origin());
+        source.Set("lods", triangles * kCrowdedShare).SetOrigin(shapes.origin());
+    }
+    Model model = CompileModel(context, source);
+    for (Mesh& mesh : model.levels) {
+        std::erase_if(mesh.triangles, [](const Triangle& triangle) {
+            return std::ranges::all_of(triangle, [](const Vertex& vertex) { return vertex.normal.y < kLowestNormal; });
+        });
+    }
+    return model;
 }
 
-Mesh Theme::CompileCube(JobContext& context) const {
+Model Theme::CompileCube(JobContext& context) const {
     // The sea lies a little below the face.
     const Value box = Value::Map({{"box", 2.0 * Face::kCubeHalf - 0.6}, {"round", 1}, {"color", source_.At("sea")}});
-    return CompileModel(context, Value::Map({{"shapes", box}})).levels.front();
+    return CompileModel(context, Value::Map({{"shapes", box}}));
 }
 
 }  // namespace builder

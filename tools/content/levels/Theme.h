@@ -9,7 +9,7 @@ namespace builder {
 
 class JobContext;
 struct Face;
-struct Mesh;
+struct Model;
 
 // A kind of piece. Flat pieces are merged into a level's own meshes. The others are detailed, so every cell places a
 // copy of one shared model, which keeps the bundles small and lets the cells out of view be left out one by one.
@@ -37,8 +37,8 @@ public:
     // The name of a shared piece's model.
     std::string ModelName(const LandPiece& piece) const;
 
-    Mesh Compile(JobContext& context, const LandPiece& piece) const;
-    Mesh CompileCube(JobContext& context) const;
+    Model Compile(JobContext& context, const LandPiece& piece) const;
+    Model CompileCube(JobContext& context) const;
 
 private:
     std::string name_;
