@@ -144,7 +144,7 @@ void GodDummyScript::OnClickLevelup() {
                                  .show = OnCurrentPage([](GodDummyScript& page) {
                                      page.GetGodStatusToLevel();
                                      if (auto* godManager = page.world().Find<GodManager>())
-                                         godManager->ShowEffectLevelUp(page.object());
+                                         godManager->ShowEffectLevelUpAndDestroy(page.object());
                                  }),
                              });
 }

@@ -56,7 +56,7 @@ engine::Routine GodManager::Preload() {
     }
 }
 
-void GodManager::ShowEffectLevelUp(engine::Object& parent) {
+void GodManager::ShowEffectLevelUpAndDestroy(engine::Object& parent) {
     engine::Object* effect = world().Instantiate(EffectLevelUp, kEffectPosition);
     effect->SetLocalScale(kEffectScale);
     effect->SetParent(&parent);

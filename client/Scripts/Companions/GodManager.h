@@ -10,7 +10,8 @@ class GodManager : public engine::Component {
 public:
     // Replaces the model that is shown.
     void GodLoadAndInstantiate(int god_no);
-    void ShowEffectLevelUp(engine::Object& parent);
+    void ShowEffectLevelUp(engine::Object& parent) { ShowEffectLevelUpAndDestroy(parent); }
+    void ShowEffectLevelUpAndDestroy(engine::Object& parent);
 
     engine::Handle<engine::Object> godGroups, GodObejctInstance;
     engine::Prefab EffectLevelUp;

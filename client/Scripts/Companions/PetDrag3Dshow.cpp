@@ -9,9 +9,9 @@ ENGINE_COMPONENT(PetDrag3Dshow, rotationSpeed);
 void PetDrag3Dshow::OnFrame() {
     const engine::Touch* touch = world().input().FirstTouch();
     if (!touch) return;
-    if (touch->phase == engine::TouchPhase::Began) isDragging = IsUnder(touch->position);
-    if (touch->phase == engine::TouchPhase::Ended) isDragging = false;
-    if (touch->phase == engine::TouchPhase::Moved && isDragging) {
+    if (touch->phase == engine::TouchPhase::Began) isTarget = isDragging = IsUnder(touch->position);
+    if (touch->phase == engine::TouchPhase::Ended) isTarget = isDragging = false;
+    if (touch->phase == engine::TouchPhase::Moved && isTarget && isDragging) {
         const float degrees = rotationSpeed * (lastTouchPosition.x - touch->position.x) * DeltaTime();
         object().SetRotation(engine::AngleAxis(degrees, engine::kUp) * object().Rotation());
     }

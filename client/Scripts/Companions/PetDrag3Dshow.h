@@ -12,5 +12,6 @@ private:
     bool IsUnder(engine::Vec2 screenPoint) const;
 
     engine::Vec2 lastTouchPosition{0};
-    bool isDragging = false;
+    // The finger came down on this model, and it has not been lifted since.
+    bool isTarget = false, isDragging = false;
 };

@@ -11,8 +11,9 @@ constexpr float kEffectSeconds = 3;
 }  // namespace
 
 ENGINE_COMPONENT(PetManager, EffectLevelUp);
+ENGINE_HANDLERS(PetManager, ShowEffectLevelUp);
 
-void PetManager::ShowEffectLevelUp() {
+void PetManager::ShowEffectLevelUpAndDestroy() {
     engine::Object* effect = world().Instantiate(EffectLevelUp, kEffectPosition);
     effect->SetLocalScale(kEffectScale);
     effect->DestroyAfter(kEffectSeconds);

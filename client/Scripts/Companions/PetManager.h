@@ -5,7 +5,8 @@
 // Plays the effect of a pet's level-up.
 class PetManager : public engine::Component {
 public:
-    void ShowEffectLevelUp();
+    void ShowEffectLevelUp() { ShowEffectLevelUpAndDestroy(); }
+    void ShowEffectLevelUpAndDestroy();
 
     engine::Prefab EffectLevelUp;
 };

@@ -110,30 +110,30 @@ void petDummyScript::PetInfoUIupdate() {
     PopupUpgrade->Child("BtnUpgrade")->SetActive(!atTop);
     PopupUpgrade->Child("txt_maxlevel")->SetActive(atTop);
     UpgradeButton->onClick.ClearListeners();
-    UpgradeButton->onClick.Add(WhileAlive(&petDummyScript::OnUpgradeButtonClick));
+    UpgradeButton->onClick.Add(WhileAlive([this] { OnUpgradeButtonClick(petNo); }));
 }
 
-void petDummyScript::OnUpgradeButtonClick() {
+void petDummyScript::OnUpgradeButtonClick(int petno) {
     PressFeedback(&UpgradeButton->object());
     if (Game().safe_userSugar() < Data().GetPetExpForNextLevel(Level())) return ShowPopup("UI_Shop_Cube");
-    Server_saveDataPetUpgrade();
+    Server_saveDataPetUpgrade(petno);
 }
 
-void petDummyScript::Server_saveDataPetUpgrade() {
+void petDummyScript::Server_saveDataPetUpgrade(int petno) {
     UpgradeButton->onClick.ClearListeners();
-    QueueWrite<BuyPetResult>(Data().url_saveDataPetLevelUp, {{"pet_no", std::to_string(petNo)}},
+    QueueWrite<BuyPetResult>(Data().url_saveDataPetLevelUp, {{"pet_no", std::to_string(petno)}},
                              {
                                  .apply =
-                                     [no = petNo](const BuyPetResult& reply) {
-                                         Book().LevelUpPet(no, reply.count);
+                                     [petno](const BuyPetResult& reply) {
+                                         Book().LevelUpPet(petno, reply.count);
                                          RefreshTopBar(CommonLibrary::kSugar);
                                      },
                                  .show =
-                                     [grid = grid_, no = petNo](const auto&) {
+                                     [grid = grid_, petno](const auto&) {
                                          // By now the popup may belong to another pet, and the grid may have been
                                          // rebuilt.
                                          petDummyScript* card =
-                                             grid && grid->petInPopup == no ? grid->CardOf(no) : nullptr;
+                                             grid && grid->petInPopup == petno ? grid->CardOf(petno) : nullptr;
                                          if (card) card->ShowLevelGained();
                                      },
                              });
@@ -142,6 +142,6 @@ void petDummyScript::Server_saveDataPetUpgrade() {
 void petDummyScript::ShowLevelGained() {
     if (!PopupUpgrade || !PopupUpgrade->IsActive()) return;
     PetInfoUIupdate();
-    if (auto* petManager = world().Find<PetManager>()) petManager->ShowEffectLevelUp();
+    if (auto* petManager = world().Find<PetManager>()) petManager->ShowEffectLevelUpAndDestroy();
     AudioManager::Instance->Play2DSound(AudioManager::Instance->UI_Levelup);
 }

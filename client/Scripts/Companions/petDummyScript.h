@@ -24,8 +24,8 @@ private:
     void SendEquip(bool equip);
     // Fills the popup for this pet and lets its button be pressed once.
     void PetInfoUIupdate();
-    void OnUpgradeButtonClick();
-    void Server_saveDataPetUpgrade();
+    void OnUpgradeButtonClick(int petno);
+    void Server_saveDataPetUpgrade(int petno);
     void ShowLevelGained();
 
     PetInfo::PetList petInfo;

@@ -17,7 +17,7 @@ constexpr PieceKind kWall{"wall", 1800}, kSecret{"secret", 1200}, kScenery{"scen
 
 constexpr float kSceneryChance = 0.55f, kSpeckChance = 0.5f, kStray = 0.6f;
 // The simpler mesh, which the renderer turns to where walls crowd the view, has this share of the triangles.
-constexpr double kCrowdedShare = 0.42;
+constexpr double kCrowdedShare = 0.33;
 constexpr float kFlatTolerance = 0.03f;
 // A face is only ever seen from above, so a triangle whose normals all point lower than this is left out.
 constexpr float kLowestNormal = -0.5f;
