@@ -29,24 +29,27 @@ std::vector<Offer> Offers() {
     for (const SkillInfo::SkillList& skill : Data().skillDict) {
         if (FindRow(Game().skillInven, skill.No) || !Data().CanLearnSkill(Game(), skill)) continue;
         offers.push_back({skill.Cube, [no = skill.No] {
-            Write<BuySkillLevelUpResult>(Data().url_saveDataSkillLevelUp, {{"skill_no", no}},
-                                         [](const auto& reply) { Book().BuySkill(reply.skill_no, reply.count); });
-        }});
+                              Write<BuySkillLevelUpResult>(
+                                  Data().url_saveDataSkillLevelUp, {{"skill_no", no}},
+                                  [](const auto& reply) { Book().BuySkill(reply.skill_no, reply.count); });
+                          }});
     }
     for (const char* name : {"life", "speed"}) {
         const Stat* stat = Stat::Named(name);
         const int price = RuleBook::StatUpgradePrice(Data().expToLeveling(stat->Exp(Game())));
         offers.push_back({price, [=] {
-            Write<SetCommonResult>(Data().url_saveDataStatusLevelUp, {{"cost", price}, {"expType", name}},
-                                   [=](const auto&) { Book().UpgradeStat(*stat, price); });
-        }});
+                              Write<SetCommonResult>(Data().url_saveDataStatusLevelUp,
+                                                     {{"cost", price}, {"expType", name}},
+                                                     [=](const auto&) { Book().UpgradeStat(*stat, price); });
+                          }});
     }
     for (const GodInven& god : Game().safe_godInven()) {
         if (!god.equip || god.no == 0) continue;
-        offers.push_back({Data().GetGodExpForNextLevel(Data().expToLevelingGod(god.exp, god.no), god.no), [no = god.no] {
-            Write<BuyGodResult>(Data().url_saveDataGodLevelUp, {{"god_no", no}},
-                                [no](const auto& reply) { Book().LevelUpGod(no, reply.count); });
-        }});
+        offers.push_back(
+            {Data().GetGodExpForNextLevel(Data().expToLevelingGod(god.exp, god.no), god.no), [no = god.no] {
+                 Write<BuyGodResult>(Data().url_saveDataGodLevelUp, {{"god_no", no}},
+                                     [no](const auto& reply) { Book().LevelUpGod(no, reply.count); });
+             }});
     }
     return offers;
 }
@@ -91,15 +94,18 @@ TEST_F(journey, campaign) {
     LaunchInWorld(R"({"tutorial": 27, "petInven": [{"no": 0, "equip": true}]})");
     for (int stage = 1; stage <= kStageCount; ++stage) {
         if (stage == RuleBook::StagesBeforePlanet(1) + 1) Play("tap BtnNextPlanet\n until Planets/P2");
-        for (int run = 1; RuleBook::StarsOnStage(stage, Game().BestScore(stage)) < 3 || !Game().IsCleared(stage); ++run) {
+        for (int run = 1; RuleBook::StarsOnStage(stage, Game().BestScore(stage)) < 3 || !Game().IsCleared(stage);
+             ++run) {
             ASSERT_LE(run, kMostRuns) << "stage " << stage;
             Play("wait 2.2");
-            if (Data().curstage != stage) Play(Data().curstage < stage ? "tap btnNext\n wait 2.2" : "tap btnPrev\n wait 2.2");
+            if (Data().curstage != stage)
+                Play(Data().curstage < stage ? "tap btnNext\n wait 2.2" : "tap btnPrev\n wait 2.2");
             EnterStage();
             ASSERT_EQ(Data().curstage, stage);
             const int level = Data().expToLevelingUserExp(Game().safe_userExp());
             const std::string result = Play("autoplay").ToJson();
-            fmt::print("stage {} at level {}, three stars at {}: {}\n", stage, level, RuleBook::FullMark(stage), result);
+            fmt::print("stage {} at level {}, three stars at {}: {}\n", stage, level, RuleBook::FullMark(stage),
+                       result);
             Play("until BtnHome\n wait 1\n tap BtnHome\n until-scene World\n wait 0.5");
             Settle();
 

@@ -62,7 +62,9 @@ Pathfinder::Pathfinder(World& world, Vec3 from) {
     };
 
     const auto cost = [lanes = BlockLanes(world)](Cell cell) {
-        const auto holds = [point = CentreOf(cell)](Bounds lane) { return glm::clamp(point, lane.min, lane.max) == point; };
+        const auto holds = [point = CentreOf(cell)](Bounds lane) {
+            return glm::clamp(point, lane.min, lane.max) == point;
+        };
         return std::ranges::any_of(lanes, holds) ? kLaneCost : 1;
     };
 

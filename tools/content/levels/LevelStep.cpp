@@ -31,10 +31,12 @@ void BuildFloors(JobContext& context, const std::string& path) {
                     if (piece.kind->triangles > 0) continue;
                     const auto [known, isNew] = compiled.try_emplace({piece.kind, piece.number});
                     if (isNew) known->second = level.theme.Compile(context, piece).levels.front();
-                    mesh.Append(known->second, engine::Compose(piece.position, engine::Euler(0, piece.yaw, 0), Vec3{1}));
+                    mesh.Append(known->second,
+                                engine::Compose(piece.position, engine::Euler(0, piece.yaw, 0), Vec3{1}));
                 }
             }
-            context.Write(level.ChunkModel(face, chunk++) + ".glb", WriteGlb({.levels = {std::move(mesh)}, .rig = Rig("Root")}));
+            context.Write(level.ChunkModel(face, chunk++) + ".glb",
+                          WriteGlb({.levels = {std::move(mesh)}, .rig = Rig("Root")}));
         }
     }
 }
