@@ -16,7 +16,8 @@ size_t EquippedPets() { return std::ranges::count(Game().petInven, true, &DataIn
 
 TEST_F(journey, companions) {
     // Stage 4 is cleared and stage 5 is not, which allows two gods.
-    LaunchInWorld(R"({"tutorial": 27, "userCandy": 2000, "userSugar": 40000, "stageClear": [1, 1, 1, 1], "stage": 5, "curstage": 3,
+    LaunchInWorld(
+        R"({"tutorial": 27, "userCandy": 2000, "userSugar": 40000, "stageClear": [1, 1, 1, 1], "stage": 5, "curstage": 3,
         "godInven": [{"no": 0}, {"no": 2, "exp": 12200}], "petInven": [{"no": 0, "exp": 6250}]})");
     const auto press = [&](const std::string& button) {
         Play("tap " + button);
@@ -89,13 +90,15 @@ TEST_F(journey, companions) {
     const std::vector<PetBehavior*> pets = world().FindAll<PetBehavior>();
     ASSERT_EQ(pets.size(), 5u);
     const auto shownPets = [&] {
-        return std::ranges::count_if(pets, [](auto* pet) { return pet->figure->template Need<engine::ModelRenderer>().enabled(); });
+        return std::ranges::count_if(
+            pets, [](auto* pet) { return pet->figure->template Need<engine::ModelRenderer>().enabled(); });
     };
 
     // With the character's own collector off, every point is the pets'.
     world().Need("Player/Collector")->SetActive(false);
     const int score = Stage().getScore();
-    PlayUntil("the pets gather ten cubes", [&] { return Stage().getScore() >= score + 100; }, 10);
+    PlayUntil(
+        "the pets gather ten cubes", [&] { return Stage().getScore() >= score + 100; }, 10);
     pets[0]->object().SetPosition(Stage().player->Position() + engine::Vec3{30, 0, 0});
     Play("wait 0.05");
     EXPECT_LT(engine::Distance(pets[0]->object().Position(), Stage().player->Position()), 1);
