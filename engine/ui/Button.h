@@ -7,7 +7,7 @@
 namespace engine {
 
 // An element that can be clicked. It darkens while it is held. One that is switched off ignores touches but looks the
-// same; one that is not interactable also fades.
+// same; one that is not interactable is also dimmed.
 class Button : public Component, public PressHandler, public ClickHandler {
 public:
     Event onClick;

@@ -10,7 +10,7 @@ namespace {
 // The selected spot lies on top of the planet, so the side that counts as its front is tilted up.
 const engine::Vec3 kFront = glm::normalize(engine::Vec3(0, 0.55f, -1));
 // Cosines of the angle between a spot and that front.
-constexpr float kGone = 0.1f, kWhole = 0.3f;
+constexpr float kGone = 0.42f, kWhole = 0.48f;
 
 }  // namespace
 
