@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <fstream>
+#include <random>
 
 #include "server/ReadFile.h"
 #include "tests/server/ServerTest.h"
@@ -92,28 +93,39 @@ TEST_F(ServerTest, ContentNeedsASignedUrlThatHasNotExpired) {
     for (const std::string link : configuration.at("etcUrls")) EXPECT_EQ(get(link)->status, 200) << link;
 }
 
-TEST_F(ServerTest, AnAnsweredWriteSurvivesAKill) {
+TEST_F(ServerTest, AnsweredWritesSurviveKillsAtRandomMoments) {
     std::ofstream(folder + "/settings.json") << Json{{"ClientKey", kKey}};
-    const std::string program = settings.contentDir + "/../bin/lumaglade-server";
-    const std::string command =
-        "echo $$; exec env -u LUMAGLADE_CLIENT_KEY '" + program + "' --listen 127.0.0.1:0 --data-dir " + folder;
-    FILE* output = popen(command.c_str(), "r");
-    int process = 0;
-    char address[100] = {};
-    ASSERT_EQ(fscanf(output, "%d listening on %99s", &process, address), 2);
-    url = address;
-
-    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-    const Json member = Send("asia/member/create", Signature(now), {{"login_type", 1}});
-    user = {.playUserId = member.value("playUserId", ""), .userToken = member.value("userToken", "")};
-    const Json answer = Post("character/stat", {{"expType", "life"}});
-    kill(process, SIGKILL);
-    pclose(output);
-
-    ASSERT_EQ(Outcome(answer), "ok");
     settings.dataDir = folder + "/server";
-    Start();
-    EXPECT_EQ(Saved().at("userHpLevelExp"), 1000);
+    StartWith({{"userSoul", 90'000'000}});
+    const std::string program = settings.contentDir + "/../bin/lumaglade-server";
+    const std::string command = "echo $$; exec env -u LUMAGLADE_CLIENT_KEY '" + program + "' --listen 127.0.0.1:0 --data-dir " + folder;
+
+    std::mt19937 random(1);
+    for (int round = 0, spent = 0; round < 8; ++round) {
+        host.reset();
+        FILE* output = popen(command.c_str(), "r");
+        int process = 0;
+        char address[100] = {};
+        ASSERT_EQ(fscanf(output, "%d listening on %99s", &process, address), 2);
+        url = address;
+
+        const auto trade = [&] { return Post("shop/exchange", {{"exchange_type", 11}}).value("soul_count", 0); };
+        const int price = trade();
+        std::jthread killer([process, delay = random() % 50'000] {
+            std::this_thread::sleep_for(std::chrono::microseconds(delay));
+            kill(process, SIGKILL);
+        });
+        for (int paid = price; paid > 0; paid = trade()) spent += paid;
+        killer.join();
+        pclose(output);
+
+        // The write that was under way may have been kept without its answer getting out.
+        Start();
+        const int kept = Saved().at("spentSoul");
+        EXPECT_GT(price, 0);
+        EXPECT_TRUE(kept == spent || kept == spent + price) << kept << " kept of " << spent;
+        spent = kept;
+    }
 }
 
 }  // namespace

@@ -32,6 +32,9 @@ protected:
     // Runs frames until every queued write has been answered.
     void Settle();
 
+    // The closing comparison, for a journey that leaves an account before its end. It restarts the game.
+    void CompareWithServer();
+
     // Runs driver commands, one to a line, and gives the last answer.
     engine::Value Play(const std::string& commands);
     void PlayUntil(const std::string& what, const std::function<bool()>& condition, float seconds = 30);
@@ -53,5 +56,4 @@ protected:
 private:
     [[noreturn]] void Abandon(const std::string& reason);
     void CheckTexts();
-    void CompareWithServer();
 };

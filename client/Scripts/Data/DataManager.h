@@ -151,7 +151,7 @@ public:
     int curstage = 1;
     int curgod = 0;
     int selectPlanet = 0;
-    bool isDay = true;
+    bool isDay = false;
 
     // The parts of the three bonuses, as their calculators last found them.
     float hpsumByHpLevel = 0, hpsumByLevel = 0, hpsumByCharacter = 0;
