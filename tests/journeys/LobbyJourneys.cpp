@@ -35,7 +35,8 @@ TEST_F(journey, lobby) {
     EXPECT_FALSE(IsShown("UI_Loading"));
     world().Get<engine::Http>().SetOffline(false);
 
-    Play("tap BtnNextPlanet\n until Planets/P2");
+    // The move is answered while another screen, pressed a moment earlier, is shown.
+    Play("tap btn_skill\n tap BtnNextPlanet\n wait 2.5\n tap BtnBack\n until Planets/P2");
     EXPECT_FALSE(IsShown("UI_Loading"));
     RestartInWorld();
     EXPECT_EQ(TextOf("txt_stage_level"), "2-1");

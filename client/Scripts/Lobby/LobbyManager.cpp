@@ -71,6 +71,8 @@ void LobbyManager::OnDisable() {
 }
 
 void LobbyManager::Refresh() {
+    // A reply may find the lobby hidden; it is refreshed when it is shown again.
+    if (!IsLive()) return;
     SetDefaultCharacter();
     initPlanet();
     Stop(planetTurn_);
