@@ -39,8 +39,10 @@ TEST_F(journey, start_up) {
     // A stored account signs in again, with the records of both planets.
     driver.reset();
     fs::remove(identityFile);
-    LaunchInWorld(R"({"stageBestScore": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 777]})");
+    LaunchInWorld(R"({"stageBestScore": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 777],
+                      "petInven": [{"no": 0, "count": 2147483647}]})");
     EXPECT_EQ(Game().BestScore(20), 777);
+    EXPECT_EQ(Game().petInven.at(0).count, RuleBook::kMaxPetCopies) << "the island would never finish placing them";
     EXPECT_EQ(fs::status(identityFile).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     const std::string account = Data().playUserId;
 

@@ -93,10 +93,11 @@ bool DataManager::TakeMember(const MemberData& member) {
 GameData DataManager::resumGamedata() {
     InitStageReward();
     if (!_gameData) return Ledger::StarterData(*this);
-    // Screens index their tables by these two.
+    // Screens index their tables by the first two, and the island makes a model for every copy of a pet.
     GameData data = *_gameData;
     data.curstage = std::clamp(data.curstage, 1, kStageCount);
     data.planet = std::clamp(data.planet, 0, static_cast<int>(maxStages.size()) - 1);
+    for (PetInven& pet : data.petInven) pet.count = std::clamp(pet.count, 0, kMaxPetCopies);
     return data;
 }
 

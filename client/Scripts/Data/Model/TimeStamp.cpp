@@ -9,19 +9,16 @@ namespace TimeStamp {
 std::string Format(Time time) { return date::format(std::locale::classic(), "%F %T", time); }
 
 std::optional<Time> Parse(std::string_view text) {
+    // Without its fraction, since the parser overflows on a long run of digits where it expects one.
+    std::string whole(text);
+    if (const size_t dot = whole.find('.'); dot != std::string::npos) {
+        whole.erase(dot, whole.find_first_not_of("0123456789", dot + 1) - dot);
+    }
     for (const char* form : {"%F %T", "%FT%T", "%FT%TZ", "%FT%T%Ez"}) {
-        std::istringstream in{std::string(text)};
+        std::istringstream in(whole);
         in.imbue(std::locale::classic());
-        date::sys_time<std::chrono::microseconds> time;
-        date::from_stream(in, form, time);
-        if (in.fail()) continue;
-        // Some servers write a finer fraction than the parser takes.
-        in.clear();
-        std::string rest;
-        std::getline(in, rest);
-        if (rest.find_first_not_of("0123456789Z") == std::string::npos) {
-            return std::chrono::floor<std::chrono::seconds>(time);
-        }
+        Time time;
+        if (date::from_stream(in, form, time) && in.peek() == EOF) return time;
     }
     return std::nullopt;
 }
