@@ -26,14 +26,17 @@ struct Fault {
 };
 
 std::string Numbers(const char* number) {
-    return FaultyProxy::Reply(200, fmt::format(R"({{"success": true, "type": 1, "count": {0}, "soul_count": {0}, "getCube": {0},
+    return FaultyProxy::Reply(
+        200, fmt::format(R"({{"success": true, "type": 1, "count": {0}, "soul_count": {0}, "getCube": {0},
         "getCandy": {0}, "earnedExp": {0}, "getScore": {0}, "utc_offset_minutes": {0}, "letters": [{{"id": {0}, "type": "Welcome",
-        "reward_type": {0}, "count": {0}, "end_time": "9999-12-31 23:59:59"}}]}})", number));
+        "reward_type": {0}, "count": {0}, "end_time": "9999-12-31 23:59:59"}}]}})",
+                         number));
 }
 
 const Fault kFaults[] = {
     {"a dropped connection", ""},
-    {"a reply that is cut off", "HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\n{\"success\": true, \"type\": 1, \"count\": 5}"},
+    {"a reply that is cut off",
+     "HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\n{\"success\": true, \"type\": 1, \"count\": 5}"},
     {"an HTTP error", FaultyProxy::Reply(503, R"({"success": true, "type": 1, "count": 5, "getCube": 5})")},
     {"an empty body", FaultyProxy::Reply(200, "")},
     {"broken JSON", FaultyProxy::Reply(200, R"({"success": true, "count": )")},
@@ -41,13 +44,15 @@ const Fault kFaults[] = {
     {"numbers out of range", Numbers("99999999999999999999")},
     {"the greatest numbers", Numbers("2147483647"), true},
     {"the least numbers", Numbers("-2147483648"), true},
-    {"a refusal", FaultyProxy::Reply(200, R"({"success": false, "result_code": "7", "type": 1, "count": 5, "getCube": 5})")},
+    {"a refusal",
+     FaultyProxy::Reply(200, R"({"success": false, "result_code": "7", "type": 1, "count": 5, "getCube": 5})")},
     {"a late reply", std::nullopt},
 };
 
 std::array<int, 5> Wealth() {
     const DataInfo::GameData& game = Game();
-    return {game.safe_userSugar(), game.safe_userCandy(), game.safe_userStar(), game.safe_userSoul(), game.safe_userExp()};
+    return {game.safe_userSugar(), game.safe_userCandy(), game.safe_userStar(), game.safe_userSoul(),
+            game.safe_userExp()};
 }
 
 }  // namespace
@@ -123,13 +128,17 @@ TEST_F(journey, killed) {
     for (int round = 0; round < 12; ++round) {
         int souls = Game().safe_userSoul();
         driver.reset();
-        FILE* output = popen(fmt::format("echo $$; exec '{0}/lumaglade-drive' --data-dir {1} < {1}/script", engine::ProgramDirectory(), folder.path()).c_str(), "r");
+        FILE* output = popen(fmt::format("echo $$; exec '{0}/lumaglade-drive' --data-dir {1} < {1}/script",
+                                         engine::ProgramDirectory(), folder.path())
+                                 .c_str(),
+                             "r");
         int process = 0;
         ASSERT_EQ(fscanf(output, "%d\n", &process), 1);
 
         // Every other round it dies in the start-up, while the identity file is being written again.
         char line[8192];
-        for (int answers = round % 2 == 0 ? 1 : 16 + random() % 30; answers > 0 && fgets(line, sizeof line, output); --answers) {
+        for (int answers = round % 2 == 0 ? 1 : 16 + random() % 30; answers > 0 && fgets(line, sizeof line, output);
+             --answers) {
             const engine::Value answer = engine::Value::ParseJson(line, "answer");
             EXPECT_TRUE(answer["ok"].AsBool()) << line;
             if (answer["gameData"].IsMap()) souls = answer["gameData"]["userSoul"].AsInt();
@@ -141,7 +150,8 @@ TEST_F(journey, killed) {
         RestartInWorld();
         EXPECT_EQ(Data().playUserId, account);
         EXPECT_LE(Game().safe_userSoul(), souls);
-        EXPECT_EQ(Game().totalSugar / Data().exchangeRatioCube[0], Game().spentSoul / RuleBook::ExchangePrice(11)) << "half a trade";
+        EXPECT_EQ(Game().totalSugar / Data().exchangeRatioCube[0], Game().spentSoul / RuleBook::ExchangePrice(11))
+            << "half a trade";
     }
     EXPECT_GT(Game().spentSoul, 0);
 }

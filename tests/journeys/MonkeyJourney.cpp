@@ -13,6 +13,10 @@ namespace {
 
 using engine::Vec2;
 
+constexpr const char* kVeteran =
+    R"({"tutorial": 27, "userSugar": 90000, "userCandy": 3000, "userStar": 5000, "userSoul": 2000, "userExp": 7000,
+                          "curstage": 4, "stageClear": [1, 1, 1, 1, 1, 1, 1, 1, 1, 1], "stageBestScore": [0, 0, 0, 9000, 9000]})";
+
 // Plays at random. It mostly touches controls, the ones it has touched least first, so that it gets everywhere.
 class Monkey {
 public:
@@ -23,13 +27,16 @@ public:
         const Vec2 anywhere = Vec2{Unit(), Unit()} * world.screen().Size();
         const Vec2 from = OneIn(8) ? anywhere : PickControl(world).value_or(anywhere);
         const int finger = OneIn(12) ? 1 : 0;
-        const auto touch = [&](const char* phase, Vec2 at) { return fmt::format("touch {} {} {} {}\n", phase, at.x, at.y, finger); };
+        const auto touch = [&](const char* phase, Vec2 at) {
+            return fmt::format("touch {} {} {} {}\n", phase, at.x, at.y, finger);
+        };
 
         std::string move = touch("down", from);
         const Vec2 to = OneIn(5) ? anywhere : from;
         if (to != from) move += touch("move", (from + to) / 2.0f) + touch("move", to) + "wait 0.3\n";
         move += touch("up", to);
-        if (OneIn(20)) move += fmt::format("key {}\n type Bonbon{}\n wheel {}\n", random_() % 5, random_() % 99, Unit() * 4 - 2);
+        if (OneIn(20))
+            move += fmt::format("key {}\n type Bonbon{}\n wheel {}\n", random_() % 5, random_() % 99, Unit() * 4 - 2);
         if (OneIn(150)) move += "clock 20000\n";
         // Often the next touch comes before a popup has opened or a reply has come.
         return OneIn(3) ? move : move + (OneIn(10) ? "wait 2" : "wait 0.2");
@@ -43,10 +50,13 @@ private:
 
     std::optional<Vec2> PickControl(engine::World& world) {
         std::map<float, const engine::RectTransform*> byBoredom;
-        for (engine::Component* handler : world.FindComponents([](engine::Component* c) { return dynamic_cast<engine::PointerHandler*>(c) != nullptr; })) {
+        for (engine::Component* handler : world.FindComponents(
+                 [](engine::Component* c) { return dynamic_cast<engine::PointerHandler*>(c) != nullptr; })) {
             const auto* rect = handler->Get<engine::RectTransform>();
             const auto seen = touches_.find(handler->object().Path());
-            if (rect) byBoredom[(seen == touches_.end() ? 0 : std::sqrt(static_cast<float>(seen->second))) + 2 * Unit()] = rect;
+            if (rect)
+                byBoredom[(seen == touches_.end() ? 0 : std::sqrt(static_cast<float>(seen->second))) + 2 * Unit()] =
+                    rect;
         }
         for (const auto& [boredom, rect] : byBoredom) {
             const Vec2 centre = rect->ScreenCenter();
@@ -63,24 +73,25 @@ private:
 
 }  // namespace
 
-// LUMAGLADE_MONKEY_SEED tries another seed.
+// An even seed plays a new player from the first screen, an odd one a veteran. LUMAGLADE_MONKEY_SEED tries another.
 TEST_F(journey, monkey) {
     constexpr int kMoves = 1200;
     const char* chosen = std::getenv("LUMAGLADE_MONKEY_SEED");
     std::set<std::string> scenes;
-    for (const unsigned seed : chosen ? std::vector<unsigned>{static_cast<unsigned>(std::stoul(chosen))} : std::vector{1u, 2u}) {
+    for (const unsigned seed :
+         chosen ? std::vector<unsigned>{static_cast<unsigned>(std::stoul(chosen))} : std::vector{1u, 2u, 3u}) {
         SCOPED_TRACE(fmt::format("seed {}", seed));
         CompareWithServer();
         driver.reset();
         std::filesystem::remove(folder.path() + "/user");
         options.seed = seed;
-        LaunchInWorld(R"({"tutorial": 27, "userSugar": 90000, "userCandy": 3000, "userStar": 5000, "userSoul": 2000, "userExp": 7000,
-                          "curstage": 4, "stageClear": [1, 1, 1, 1, 1, 1, 1, 1, 1, 1], "stageBestScore": [0, 0, 0, 9000, 9000]})");
+        seed % 2 == 0 ? Launch() : LaunchInWorld(kVeteran);
 
         Monkey monkey(seed);
         for (int move = 0; move < kMoves; ++move) {
             if (world().HasQuit()) Launch();
-            world().Get<engine::Http>().SetOffline(world().sceneName() == "World" && !world().IsWaiting() && monkey.OneIn(40));
+            world().Get<engine::Http>().SetOffline(world().sceneName() == "World" && !world().IsWaiting() &&
+                                                   monkey.OneIn(40));
             // Left to itself it would hardly ever end a stage.
             if (gameManager::instance && Stage().is_playing == 1 && monkey.OneIn(25)) {
                 monkey.OneIn(2) ? Stage().stageClearAction() : Stage().minusLife(INT_MAX);

@@ -98,7 +98,8 @@ TEST_F(ServerTest, AnsweredWritesSurviveKillsAtRandomMoments) {
     settings.dataDir = folder + "/server";
     StartWith({{"userSoul", 90'000'000}});
     const std::string program = settings.contentDir + "/../bin/lumaglade-server";
-    const std::string command = "echo $$; exec env -u LUMAGLADE_CLIENT_KEY '" + program + "' --listen 127.0.0.1:0 --data-dir " + folder;
+    const std::string command =
+        "echo $$; exec env -u LUMAGLADE_CLIENT_KEY '" + program + "' --listen 127.0.0.1:0 --data-dir " + folder;
 
     std::mt19937 random(1);
     for (int round = 0, spent = 0; round < 8; ++round) {

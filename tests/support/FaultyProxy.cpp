@@ -6,7 +6,9 @@
 
 namespace {
 
-sockaddr_in Loopback(int port) { return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}}; }
+sockaddr_in Loopback(int port) {
+    return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+}
 
 bool ReadSome(int socket, std::string& bytes) {
     char buffer[16384];
@@ -19,7 +21,8 @@ bool IsWholeRequest(const std::string& request) {
     constexpr std::string_view kLength = "Content-Length: ", kEndOfHead = "\r\n\r\n";
     const size_t head = request.find(kEndOfHead), length = request.find(kLength);
     if (head == std::string::npos) return false;
-    return length > head || request.size() >= head + kEndOfHead.size() + std::stoul(request.substr(length + kLength.size()));
+    return length > head ||
+           request.size() >= head + kEndOfHead.size() + std::stoul(request.substr(length + kLength.size()));
 }
 
 void Send(int socket, const std::string& bytes) { send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
@@ -49,7 +52,8 @@ FaultyProxy::FaultyProxy(const std::string& serverUrl)
     url_ = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
     acceptor_ = std::jthread([this] {
         std::vector<std::jthread> connections;
-        for (int client; (client = accept(listener_, nullptr, nullptr)) >= 0;) connections.emplace_back([this, client] { Serve(client); });
+        for (int client; (client = accept(listener_, nullptr, nullptr)) >= 0;)
+            connections.emplace_back([this, client] { Serve(client); });
     });
 }
 
@@ -69,7 +73,8 @@ void FaultyProxy::Spoil(std::string path, std::optional<std::string> rawReply) {
 }
 
 std::string FaultyProxy::Reply(int status, const std::string& body) {
-    return fmt::format("HTTP/1.1 {} Status\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", status, body.size(), body);
+    return fmt::format("HTTP/1.1 {} Status\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", status, body.size(),
+                       body);
 }
 
 void FaultyProxy::Serve(int client) {

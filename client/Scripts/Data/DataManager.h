@@ -80,7 +80,8 @@ public:
     void LoginMember() { Run(Server_LoginMember()); }
     engine::Routine Server_LoginMember();
     // The record held, or the starter data when there is none; either way with its stage rewards indexed.
-    DataInfo::GameData resumGamedata();
+    // The only division is "load".
+    DataInfo::GameData resumGamedata(std::string_view division);
     // Builds rewardCompleteMode1Dict afresh from the game data. Call it after booking a claim.
     void InitStageReward();
     std::string ReturnSaveDataFirst();

@@ -85,12 +85,12 @@ bool DataManager::TakeMember(const MemberData& member) {
     userData().userToken = member.userToken;
     userData().serverCode = member.serverCode;
     _gameData = std::move(received);
-    _gameData = resumGamedata();
+    _gameData = resumGamedata("load");
     curstage = _gameData->curstage;
     return true;
 }
 
-GameData DataManager::resumGamedata() {
+GameData DataManager::resumGamedata(std::string_view /*division*/) {
     InitStageReward();
     if (!_gameData) return Ledger::StarterData(*this);
     // Screens index their tables by the first two, and the island makes a model for every copy of a pet.
@@ -115,7 +115,7 @@ void DataManager::InitStageReward() {
 }
 
 std::string DataManager::ReturnSaveDataFirst() {
-    if (!_gameData) _gameData = resumGamedata();
+    if (!_gameData) _gameData = resumGamedata("load");
     return ReturnEncryptSaveData();
 }
 

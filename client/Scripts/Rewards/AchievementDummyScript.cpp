@@ -11,6 +11,8 @@
 ENGINE_COMPONENT(AchievementDummyScript, title, txt_rewardcount, rewardImgParent, BtnAchievementReward, thumbParent);
 ENGINE_HANDLERS(AchievementDummyScript, OnClickAchievementReward);
 
+void AchievementDummyScript::OnCreate() { lobbyManager = world().Find<LobbyManager>(); }
+
 void AchievementDummyScript::UIUpdate() {
     const AchievementInfo::AchievementList* found = Data().achievementDict.Find(AchievementId);
     if (!found) return;
@@ -32,11 +34,11 @@ void AchievementDummyScript::OnClickAchievementReward() {
     PressFeedback(BtnAchievementReward);
     BtnAchievementReward->Need<engine::Button>().SetEnabled(false);
 
-    const auto book = [claimed = achievementInfo](const SetCommonTypeCountResult& reply) {
+    const auto book = [claimed = achievementInfo, lobby = lobbyManager](const SetCommonTypeCountResult& reply) {
         CreditSweets(reply.type, reply.count);
         Quests::MarkAchievementClaimed(Data(), Game(), claimed.AchievementId);
         ShowReward(claimed.RewardType, "UI_Lobby");
-        LobbyManager::RefreshQuestBadge();
+        if (lobby) lobby->QuestCompleteCheck();
     };
     QueueWrite<SetCommonTypeCountResult>(Data().url_saveDataAchievementReward, {{"achievementId", AchievementId}},
                                          {.apply = book, .show = WhileAlive(&AchievementDummyScript::ShowNextLink)});

@@ -26,6 +26,7 @@ int StepsDone(const QuestDailyInfo::QuestDailyList& quest, int count) {
 }  // namespace
 
 void QuestDailyDummyScript::OnStart() {
+    lobbyManager = world().Find<LobbyManager>();
     questDailyInfo = *Data().questDailyDict.Find(QuestNo);
     SetText(title, Localized(fmt::format("quest_daily_title_{}", QuestNo)));
     SetText(txt_rewardcount, std::to_string(questDailyInfo.RewardCount));
@@ -52,11 +53,11 @@ void QuestDailyDummyScript::OnClickQuestReward() {
     PressFeedback(BtnQuestReward);
     BtnQuestReward->Need<engine::Button>().SetEnabled(false);
 
-    const auto book = [quest = questDailyInfo](const SetCommonTypeCountResult& reply) {
+    const auto book = [quest = questDailyInfo, lobby = lobbyManager](const SetCommonTypeCountResult& reply) {
         CreditSweets(reply.type, reply.count);
         if (DataInfo::QuestDailyInven* row = FindRow(Game().questDailyInven, quest.No)) row->rewarded = true;
         ShowReward(quest.RewardType, "UI_Lobby");
-        LobbyManager::RefreshQuestBadge();
+        if (lobby) lobby->QuestCompleteCheck();
     };
     QueueWrite<SetCommonTypeCountResult>(
         Data().url_saveDataQuestDailyReward, {{"quest_no", QuestNo}, {"userTimeZoneFlag", Data().userTimeZoneFlag}},

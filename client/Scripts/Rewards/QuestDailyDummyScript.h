@@ -3,6 +3,8 @@
 #include "client/Scripts/Data/Model/Catalogues.h"
 #include "engine/scene/Component.h"
 
+class LobbyManager;
+
 namespace engine {
 class Image;
 }
@@ -23,5 +25,6 @@ private:
     void OnStart() override;
 
     QuestDailyInfo::QuestDailyList questDailyInfo;
+    engine::Handle<LobbyManager> lobbyManager;
     bool available = true;
 };

@@ -83,5 +83,6 @@ private:
     int count_avail_cube = 0, count_avail_candy = 0, count_avail_soul = 0;
     std::function<void()> pendingAction;
     std::vector<DataInfo::RandomBoxLog> randomBoxList;
+    ObjectHandle PetOrGodInstance;
     engine::RoutineId reveal_ = 0, godLoad_ = 0;
 };

@@ -39,19 +39,19 @@ Vec3 PlaceOf(int type, int index) {
     return {static_cast<float>(index % kBoxesInRow) * 2.5f - 5, index < kBoxesInRow ? 4 : 0.8f, 0};
 }
 
-std::string TweenId(std::string_view motion, int box_no) { return fmt::format("RandomBox{}{}", motion, box_no); }
+std::string TweenId(std::string_view motion, int box_no) { return fmt::format("{}{}", motion, box_no); }
 
 void Animate(engine::Object& box, int box_no, float bob) {
     using engine::LoopType;
     TweenLocalMove(box, box.LocalPosition() + engine::kUp * bob, 1)
         .Loops(kBobs, LoopType::Yoyo)
-        .Named(TweenId("Bounce", box_no));
+        .Named(TweenId("RandomBoxBounce", box_no));
     TweenLocalRotate(box, kTurnEachSecond, 1)
         .Eased(engine::Ease::Linear)
         .Loops(engine::Tween::kForever, LoopType::Incremental)
-        .Named(TweenId("Rotate", box_no));
-    TweenMove(box, kOpenPosition, 1).Named(TweenId("Move", box_no)).Paused();
-    TweenScale(box, kOpenScale, 1).Named(TweenId("Move", box_no)).Paused();
+        .Named(TweenId("RandomBoxRotate", box_no));
+    TweenMove(box, kOpenPosition, 1).Named(TweenId("RandomBoxMove", box_no)).Paused();
+    TweenScale(box, kOpenScale, 1).Named(TweenId("RandomBoxMove", box_no)).Paused();
 }
 
 }  // namespace
@@ -115,8 +115,8 @@ void ShopManager::RandomBoxPrefabIntantiate(int type) {
 
 void ShopManager::OpenRandomBoxAnimation(int box_no) {
     engine::Tweens& tweens = world().Get<engine::Tweens>();
-    tweens.Play(TweenId("Move", box_no));
-    tweens.Kill(TweenId("Bounce", box_no));
+    tweens.Play(TweenId("RandomBoxMove", box_no));
+    tweens.Kill(TweenId("RandomBoxBounce", box_no));
     reveal_ = Run(RandomBoxAnimationCorutine(box_no));
 }
 
@@ -181,12 +181,13 @@ void ShopManager::ShowAmount(int type, int amount) {
 void ShopManager::PetLoadAndInstantiate(int originalId) {
     const PetObjectPair* row = Data().FindPetObjects(originalId);
     if (!row || !row->PetObejct) return;
-    world().Instantiate(row->PetObejct, PetParent)->Need<PetBehavior>().SetEnabled(false);
+    PetOrGodInstance = world().Instantiate(row->PetObejct, PetParent);
+    PetOrGodInstance->Need<PetBehavior>().SetEnabled(false);
 }
 
 engine::Routine ShopManager::GodLoadAndInstantiate(int originalId) {
     const engine::Prefab model = co_await Data().LoadGodModel(originalId);
-    if (model) world().Instantiate(model, GodParent);
+    if (model) PetOrGodInstance = world().Instantiate(model, GodParent);
 }
 
 void ShopManager::HideReveal() {
@@ -196,8 +197,7 @@ void ShopManager::HideReveal() {
     }
     for (const ObjectHandle& shown : {OpendBox, txt_reward_count, icon_change, randomBoxEffect1})
         shown->SetActive(false);
-    PetParent->DestroyChildren();
-    GodParent->DestroyChildren();
+    if (PetOrGodInstance) PetOrGodInstance->Destroy();
     randombox_hit_available = true;
 }
 

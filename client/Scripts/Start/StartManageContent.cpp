@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr size_t kBatchSize = 5;
+constexpr size_t batchSize = 5;
 // The other gods are loaded when a screen or a stage needs them.
 constexpr int kPreloadedGods = 1;
 
@@ -24,11 +24,10 @@ engine::Routine StartManage::DownloadAllDependencies() {
 
     ShowProgress("title_initing", 0);
     ShowStatus("title_initing");
-    const size_t totalBatches = (allKeys.size() + kBatchSize - 1) / kBatchSize;
+    const size_t totalBatches = (allKeys.size() + batchSize - 1) / batchSize;
     for (size_t currentBatch = 0; currentBatch < totalBatches; ++currentBatch) {
-        const size_t first = currentBatch * kBatchSize;
-        const std::vector batch(allKeys.begin() + first,
-                                allKeys.begin() + std::min(first + kBatchSize, allKeys.size()));
+        const size_t first = currentBatch * batchSize;
+        const std::vector batch(allKeys.begin() + first, allKeys.begin() + std::min(first + batchSize, allKeys.size()));
         const std::function<void(float)> onProgress = [&](float ofBatch) {
             ShowProgress("title_downloading", (ofBatch + currentBatch) / totalBatches);
         };

@@ -24,7 +24,8 @@ bool TutorialPoint::IsAtOwnStep() const {
 
 void TutorialPoint::ShowIfDue() {
     if (!IsAtOwnStep() || !triggeredSet.insert(Game().tutorial).second) return;
-    const std::string message = Localized("desc_tutorial" + std::to_string(Game().tutorial));
+    activeTutorialId = Game().tutorial;
+    const std::string message = Localized("desc_tutorial" + std::to_string(activeTutorialId));
     TutorialManager::instance->SetTarget(object().Need<engine::RectTransform>(), message, speechOffset, speechPivot);
 }
 

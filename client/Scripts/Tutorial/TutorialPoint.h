@@ -25,4 +25,5 @@ private:
     void ShowIfDue();
 
     std::set<int> triggeredSet;
+    int activeTutorialId = 0;
 };

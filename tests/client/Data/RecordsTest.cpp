@@ -63,7 +63,8 @@ TEST(TimeStamp, ReadsTheCommonFormsAndNothingElse) {
          {"2025-03-10 14:30:00", "2025-03-10T14:30:00Z", "2025-03-10T14:30:00.1234567Z", "2025-03-10T23:30:00+09:00"}) {
         EXPECT_EQ(TimeStamp::Format(TimeStamp::Parse(text).value_or(TimeStamp::Time())), "2025-03-10 14:30:00") << text;
     }
-    for (const char* text : {"", "soon", "2025-02-30 00:00:00", "2025-03-10", "2025-03-10 14:30:999999999e99", "2025-03-10 14:30:9e19"})
+    for (const char* text :
+         {"", "soon", "2025-02-30 00:00:00", "2025-03-10", "2025-03-10 14:30:999999999e99", "2025-03-10 14:30:9e19"})
         EXPECT_FALSE(TimeStamp::Parse(text)) << text;
 }
 
