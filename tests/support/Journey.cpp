@@ -30,6 +30,14 @@ engine::Value Comparable(DataInfo::GameData data, const std::string& serverTime)
     return fields;
 }
 
+// Journeys begin at noon, when it is day in the stages and on the island and no daily reset is near, so that their
+// outcome does not depend on when they are run.
+std::chrono::seconds UntilNoon() {
+    using namespace std::chrono;
+    const auto now = floor<seconds>(system_clock::now());
+    return floor<days>(now) + hours(36) - now;
+}
+
 }  // namespace
 
 journey::journey() : options{.dataDirectory = folder.path(), .seed = 1} { engine::ClearWarnings(); }
@@ -41,7 +49,9 @@ void journey::TearDown() {
 }
 
 void journey::Launch() {
-    if (driver) options.clockOffset = driver->session().clockOffset();
+    options.clockOffset = driver ? driver->session().clockOffset() : UntilNoon();
+    // Another server keeps the real time, and refuses a signature made at any other.
+    if (!options.serverUrl.empty()) options.clockOffset = {};
     driver.reset();
     driver = std::make_unique<drive::Driver>(options);
 }
