@@ -61,12 +61,7 @@ public:
     template <class Self, class Method>
     auto WhileAlive(Method Self::*method) {
         return [self = Handle<Self>(static_cast<Self*>(this)), method](auto&&... arguments) {
-            if (!self) return;
-            if constexpr (std::is_invocable_v<Method Self::*, Self*, decltype(arguments)...>) {
-                (self.Get()->*method)(arguments...);
-            } else {
-                (self.Get()->*method)();
-            }
+            if (self) CallWithWhatItTakes(*self, method, arguments...);
         };
     }
     // The same for a lambda, which may then capture `this`.
@@ -109,6 +104,15 @@ private:
     friend class Scheduler;
     friend class Template;
     friend class World;
+
+    template <class Self, class Method, class... Arguments>
+    static void CallWithWhatItTakes(Self& self, Method method, const Arguments&... arguments) {
+        if constexpr (std::is_invocable_v<Method, Self&, const Arguments&...>) {
+            (self.*method)(arguments...);
+        } else {
+            (self.*method)();
+        }
+    }
 
     enum Call { kPhysicsStep, kFrame, kLateFrame, kCallCount };
 
