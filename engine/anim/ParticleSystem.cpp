@@ -83,17 +83,24 @@ void ParticleSystem::OnLateFrame() {
     if (destroy && played_ && !IsPlaying()) object().Destroy();
 }
 
+// For each emitter. Effects come in downloaded bundles too, and a wild figure there must not hang the game.
+constexpr size_t kMostParticles = 2000;
+
 bool ParticleSystem::Emit(const Emitter& emitter, Flow& flow, const Particle::Frame& frame) {
     const double begin = startTime_ + emitter.delay;
     if (now_ < begin) return true;
     if (!std::exchange(flow.started, true)) {
-        for (int i = 0; i < emitter.burst; ++i)
+        for (int i = 0; i < std::min<int>(emitter.burst, kMostParticles); ++i)
             flow.particles.emplace_back(emitter, flow.serial++, begin, frame, random_);
         flow.next = emitter.prewarm ? begin - emitter.life.high : begin;
     }
     if (emitter.rate <= 0) return false;
     const auto open = [&] { return emitter.duration <= 0 || flow.next < begin + emitter.duration; };
     for (; flow.next <= now_ && open(); flow.next += 1.0 / emitter.rate) {
+        if (flow.particles.size() >= kMostParticles) {
+            flow.next = now_;
+            break;
+        }
         flow.particles.emplace_back(emitter, flow.serial++, flow.next, frame, random_);
     }
     return open();

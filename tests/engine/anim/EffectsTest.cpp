@@ -25,6 +25,13 @@ TEST_F(Effects, APlainClipIsRelativeToWhereItsObjectWasPutAndStopsAtItsFirstKeys
     EXPECT_FALSE(animation.IsPlaying());
 }
 
+TEST_F(Effects, WildParticleFiguresDoNotHangTheGame) {
+    const Object* wild =
+        Make(R"({"name": "It", "ParticleSystem": {"emitters": [{"burst": 2147483647}, {"rate": 1e30}]}})");
+    Frames(2);
+    EXPECT_LE(wild->Need<ParticleSystem>().ParticleCount(), 4000u);
+}
+
 TEST_F(Effects, ParticlesFreezeInAPauseUnlessUnscaledAndTakeTheirObjectWithThem) {
     const Prefab effect = WriteTemplate("effect", R"({"name": "It", "ParticleSystem": {"destroy": true, "emitters": [
         {"burst": 5, "life": 0.5}, {"delay": 1, "rate": 10, "duration": 0.95, "life": 2}]}})");
