@@ -9,7 +9,6 @@ namespace engine {
 
 ENGINE_COMPONENT(AudioSource, clip, output, volume, pitch, loop, playOnEnable, spatialBlend, minDistance, maxDistance);
 ENGINE_HANDLERS(AudioSource, Play, Stop);
-ENGINE_COMPONENT(AudioListener);
 
 void AudioSource::Play() {
     Stop();

@@ -31,7 +31,4 @@ private:
     double endsAt_ = 0;
 };
 
-// Marks the object that hears positional sounds.
-class AudioListener : public Component {};
-
 }  // namespace engine

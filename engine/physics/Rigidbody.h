@@ -30,17 +30,4 @@ private:
     bool hasShape_ = false;
 };
 
-// Pushes its object's Rigidbody at every physics step while it is switched on.
-class ConstantForce : public Component {
-public:
-    // Along the world's axes, and along the object's own.
-    Vec3 force{0}, relativeForce{0};
-
-private:
-    void OnStart() override;
-    void OnPhysicsStep() override;
-
-    Handle<Rigidbody> body_;
-};
-
 }  // namespace engine

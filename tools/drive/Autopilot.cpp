@@ -4,7 +4,7 @@
 #include "client/Scripts/Stage/Combat/MissileObjectMoving.h"
 #include "client/Scripts/Stage/Combat/SkillManager.h"
 #include "client/Scripts/Stage/Combat/SkillUse.h"
-#include "client/Scripts/Stage/Level/Cleanup.h"
+#include "client/Scripts/Stage/Level/DestroyTime.h"
 #include "client/Scripts/Stage/Level/TunnelController.h"
 #include "client/Scripts/Stage/Level/TweenControll.h"
 #include "client/Scripts/Stage/Player/ItemLooting.h"

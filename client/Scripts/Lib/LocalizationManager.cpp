@@ -4,6 +4,7 @@
 #include "client/Scripts/Data/Deployment.h"
 #include "client/Scripts/Data/Model/Json.h"
 #include "client/Scripts/Data/Model/LocalizationData.h"
+#include "client/Scripts/Lib/LocalizedText.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 
@@ -94,7 +95,7 @@ void LocalizationManager::LoadLocalizedText(const std::string& lang) {
 }
 
 void LocalizationManager::UpdateAllText() {
-    for (Localizable* label : world().FindAll<Localizable>()) label->UpdateText();
+    for (LocalizedText* label : world().FindAll<LocalizedText>()) label->UpdateText();
 }
 
 std::string LocalizationManager::GetSystemDefaultLanguage() const {

@@ -7,15 +7,6 @@
 #include "engine/core/DeviceLocale.h"
 #include "engine/scene/Component.h"
 
-// A component whose text follows the language.
-class Localizable {
-public:
-    virtual void UpdateText() = 0;
-
-protected:
-    ~Localizable() = default;
-};
-
 // Chooses the language and answers every look-up of a text, for the whole run.
 class LocalizationManager final : public engine::Component {
 public:

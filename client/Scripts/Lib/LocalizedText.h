@@ -12,13 +12,13 @@ class Label;
 }  // namespace engine
 
 // Gives a label the text of a key and the font of the current language, each time it is shown.
-class LocalizedText : public engine::Component, public Localizable {
+class LocalizedText : public engine::Component {
 public:
     std::string key;                     // Empty leaves the label's text alone.
     bool sticky = false;                 // Keeps the label's own font.
     engine::Handle<engine::Label> text;  // The object's own label when not set.
 
-    void UpdateText() override;
+    void UpdateText();
     // Fonts are resources, so all labels share them.
     engine::Asset<engine::Font> GetFontForLanguage(const std::string& lang) const;
     static bool IsCurrentLanguageRTL(const std::string& lang) { return lang == "AR"; }

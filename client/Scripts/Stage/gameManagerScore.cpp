@@ -4,7 +4,7 @@
 #include "client/Scripts/Stage/gameManager.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/Format.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/ConstantForce.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 

@@ -4,7 +4,6 @@
 #include "engine/scene/Fields.h"
 
 ENGINE_COMPONENT(PlayerSkillDamageController, skillId, damage, MissileSoundClip, maxMissileSoundsPerMonster);
-ENGINE_COMPONENT(SkillObjectControl);
 
 namespace {
 

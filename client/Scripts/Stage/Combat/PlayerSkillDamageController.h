@@ -20,6 +20,3 @@ private:
 
     int currentMissileSounds = 0;
 };
-
-// Marks the objects of skills.
-class SkillObjectControl : public engine::Component {};

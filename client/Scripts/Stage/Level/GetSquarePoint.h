@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+// Marks a cube.
+class GetSquarePoint : public engine::Component {};

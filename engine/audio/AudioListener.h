@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+// Marks the object that hears positional sounds.
+class AudioListener : public Component {};
+
+}  // namespace engine
