@@ -10,17 +10,6 @@ namespace {
 // Straight pieces between two points of a path.
 constexpr int kPathResolution = 10;
 
-float Apply(Ease ease, float t) {
-    constexpr float kOvershoot = 1.7f;
-    switch (ease) {
-        case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-        case Ease::InOutSine: return (1 - std::cos(kPi * t)) / 2;
-        case Ease::OutBack: return 1 + (t - 1) * (t - 1) * ((kOvershoot + 1) * (t - 1) + kOvershoot);
-        case Ease::Linear: break;
-    }
-    return t;
-}
-
 // The fraction is not clamped: an incremental loop carries it past 1.
 Tween& TweenVector(Object& target, float seconds, std::function<std::pair<Vec3, Vec3>()> ends,
                    std::function<void(Vec3)> set) {
@@ -61,6 +50,15 @@ Keyed<Vec3> ClosedCurve(const std::vector<Vec3>& points) {
 }
 
 }  // namespace
+
+float ApplyEase(Ease ease, float t) {
+    switch (ease) {
+        case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
+        case Ease::InOutSine: return (1 - std::cos(kPi * t)) / 2;
+        case Ease::Linear: break;
+    }
+    return t;
+}
 
 Tween::Tween(Object& target, float seconds, Begin begin)
     : target_(&target), begin_(std::move(begin)), duration_(seconds) {}
@@ -111,7 +109,7 @@ void Tween::Advance(float seconds) {
     const int loop = complete_ ? loops_ - 1 : static_cast<int>(loopsDone);
     float t = complete_ ? 1 : loopsDone - static_cast<float>(loop);
     if (loopType_ == LoopType::Yoyo && loop % 2 == 1) t = 1 - t;
-    set_(Apply(ease_, t) + (loopType_ == LoopType::Incremental ? static_cast<float>(loop) : 0));
+    set_(ApplyEase(ease_, t) + (loopType_ == LoopType::Incremental ? static_cast<float>(loop) : 0));
 
     if (!complete_) return;
     if (!kept_) Kill();
@@ -141,12 +139,6 @@ void Tweens::Restart(std::string_view id) {
 void Tweens::Kill(std::string_view id) {
     for (const auto& tween : tweens_) {
         if (tween->id_ == id) tween->Kill();
-    }
-}
-
-void Tweens::KillOn(const Object& target) {
-    for (const auto& tween : tweens_) {
-        if (tween->target_.Get() == &target) tween->Kill();
     }
 }
 

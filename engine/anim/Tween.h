@@ -14,8 +14,11 @@ namespace engine {
 class Object;
 class World;
 
-enum class Ease { Linear, OutQuad, InOutSine, OutBack };
+enum class Ease { Linear, OutQuad, InOutSine };
 enum class LoopType { Restart, Yoyo, Incremental };
+
+// How much of the way is done at the fraction `t` of the time.
+float ApplyEase(Ease ease, float t);
 
 // A change over game time. It takes its start value when it first runs, and ends with its target object. The setters
 // are meant for the statement that makes it:
@@ -72,7 +75,6 @@ public:
     // From the start, delay included.
     void Restart(std::string_view id);
     void Kill(std::string_view id);
-    void KillOn(const Object& target);
 
     void OnPhase(Phase phase) override;
 

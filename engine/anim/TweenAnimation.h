@@ -5,21 +5,15 @@
 
 namespace engine {
 
-// A tween of its own object that a scene sets up, such as a door's. It is made when the object is created, and waits to
-// be played by its id unless `autoPlay` is set.
+// A move of its own object that a scene sets up, such as a door's. It is made when the object is created, and waits to
+// be played by its id.
 class TweenAnimation : public Component {
 public:
-    enum class Kind { Move, Rotate, Scale };
-
     std::string id;
-    Kind kind = Kind::Move;
-    // Added to the local position or angles, or multiplied with the scale.
+    // Added to the local position.
     Vec3 by{0};
     float duration = 1, delay = 0;
     Ease ease = Ease::OutQuad;
-    int loops = 1;
-    LoopType loopType = LoopType::Restart;
-    bool autoPlay = false;
 
 private:
     void OnCreate() override;

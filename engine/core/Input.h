@@ -40,7 +40,6 @@ public:
     Vec2 pointer() const { return pointer_; }
     bool PointerPressed() const { return FirstTouch() && FirstTouch()->phase == TouchPhase::Began; }
     bool PointerHeld() const { return FirstTouch() && FirstTouch()->phase != TouchPhase::Ended; }
-    bool PointerReleased() const { return FirstTouch() && FirstTouch()->phase == TouchPhase::Ended; }
 
     float wheel() const { return now_.wheel; }
     bool KeyPressed(std::string_view name) const { return now_.keys.contains(name); }

@@ -59,8 +59,6 @@ public:
     // Tells the listener the name of each file that is read from disk.
     void OnRead(std::function<void(const std::string&)> listener) { onRead_ = std::move(listener); }
 
-    const std::string& directory() const { return directory_; }
-
 private:
     using Key = std::pair<std::type_index, std::string>;
 

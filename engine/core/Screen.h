@@ -16,7 +16,6 @@ struct Screen {
     float Aspect() const { return static_cast<float>(pixelWidth) / static_cast<float>(pixelHeight); }
     float Width() const { return kHeight * Aspect(); }
     Vec2 Size() const { return {Width(), kHeight}; }
-    Rect SafeArea() const { return {safeFraction.min * Size(), safeFraction.max * Size()}; }
 };
 
 }  // namespace engine

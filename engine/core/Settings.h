@@ -14,7 +14,6 @@ public:
     // With an empty path nothing is stored.
     explicit Settings(std::string path);
 
-    bool Has(std::string_view key) const { return values_.Has(key); }
     int GetInt(std::string_view key, int fallback) const;
     float GetFloat(std::string_view key, float fallback) const;
     std::string GetText(std::string_view key, std::string fallback = {}) const;

@@ -140,7 +140,7 @@ std::optional<RayHit> Physics::Raycast(Ray ray, float reach, LayerMask layers) {
     simulation_->dynamics.rayTest(from, to, hit);
     if (!hit.hasHit()) return std::nullopt;
     return RayHit{&Proxy::Of(*hit.m_collisionObject).object, FromBullet(hit.m_hitPointWorld),
-                  FromBullet(hit.m_hitNormalWorld), hit.m_closestHitFraction * reach};
+                  hit.m_closestHitFraction * reach};
 }
 
 std::vector<Object*> Physics::OverlapSphere(Vec3 centre, float radius, LayerMask layers) {

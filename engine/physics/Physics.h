@@ -17,7 +17,7 @@ class World;
 
 struct RayHit {
     Object* object;
-    Vec3 point, normal;
+    Vec3 point;
     float distance;
 };
 

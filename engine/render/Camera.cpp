@@ -10,8 +10,7 @@ const Vec2 kShakeRates{71, 53};
 
 }  // namespace
 
-ENGINE_COMPONENT(Camera, orthographic, orthographicSize, fieldOfView, nearPlane, farPlane, sky, skyTakesFog, order,
-                 layers);
+ENGINE_COMPONENT(Camera, orthographic, orthographicSize, fieldOfView, nearPlane, farPlane, sky, skyTakesFog, order);
 
 Camera* Camera::Main(const World& world) {
     Camera* oldest = nullptr;

@@ -3,7 +3,6 @@
 #include "engine/core/Curve.h"
 #include "engine/render/View.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Layers.h"
 
 namespace engine {
 
@@ -22,7 +21,6 @@ public:
     bool skyTakesFog = false;
     // Cameras are drawn in rising order.
     int order = 0;
-    LayerMask layers = LayerMask::All();
 
     // The camera that is switched on and tagged "MainCamera", else the oldest that is switched on, else null.
     static Camera* Main(const World& world);

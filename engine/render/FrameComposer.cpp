@@ -61,7 +61,6 @@ void FrameComposer::ComposeCamera(const Camera& camera) {
         if (flats.camera == &camera) nearestCanvas = std::min(flats.distance, nearestCanvas.value_or(flats.distance));
     }
     for (Visual* visual : visuals_) {
-        if (!camera.layers.Has(visual->object().layer())) continue;
         const bool inFront = nearestCanvas && dynamic_cast<ParticleSystem*>(visual) &&
                              steady.ToLocal(visual->object().Position()).z < *nearestCanvas;
         visual->Draw(inFront ? overCanvases : list);

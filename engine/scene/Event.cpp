@@ -8,8 +8,6 @@ void Event::Add(std::function<void()> listener) {
     listeners_.emplace_back([listener = std::move(listener)](const Value&) { listener(); });
 }
 
-void Event::AddWithValue(std::function<void(const Value&)> listener) { listeners_.push_back(std::move(listener)); }
-
 void Event::Invoke(const Value& value) const {
     // A copy, because a listener may change the list.
     auto calls = bound_;

@@ -11,8 +11,6 @@ namespace engine {
 class Event {
 public:
     void Add(std::function<void()> listener);
-    // For events that carry a value, such as a slider's.
-    void AddWithValue(std::function<void(const Value&)> listener);
     void Bind(std::function<void(const Value&)> handler) { bound_.push_back(std::move(handler)); }
     // Removes what code added; what the scene bound stays.
     void ClearListeners() { listeners_.clear(); }

@@ -16,12 +16,6 @@ void Object::SetName(std::string name) {
     if (active_) world_.index_->Add(*this);
 }
 
-void Object::SetTag(std::string tag) {
-    if (active_) world_.index_->Remove(*this);
-    tag_ = std::move(tag);
-    if (active_) world_.index_->Add(*this);
-}
-
 std::string Object::Path() const { return parent_ ? parent_->Path() + '/' + name_ : name_; }
 
 void Object::SetActive(bool active) {

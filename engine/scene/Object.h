@@ -20,7 +20,6 @@ public:
     const std::string& name() const { return name_; }
     void SetName(std::string name);
     const std::string& tag() const { return tag_; }
-    void SetTag(std::string tag);
     int layer() const { return layer_; }
     // Colliders take the layer that their object has when they are enabled.
     void SetLayer(int layer) { layer_ = layer; }

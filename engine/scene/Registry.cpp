@@ -32,8 +32,7 @@ ComponentType::Handler ComponentType::FindHandler(std::string_view handler) cons
     return base ? base->FindHandler(handler) : nullptr;
 }
 
-bool SendMessage(Object& object, std::string_view handler) {
-    bool received = false;
+void SendMessage(Object& object, std::string_view handler) {
     for (const auto& [name, type] : Types()) {
         const auto found = type.handlers.find(handler);
         if (found == type.handlers.end()) continue;
@@ -41,10 +40,8 @@ bool SendMessage(Object& object, std::string_view handler) {
             Component* component = object.components()[i].get();
             if (!type.matches(component)) continue;
             Guard(component, [&] { found->second(component, {}); });
-            received = true;
         }
     }
-    return received;
 }
 
 }  // namespace engine

@@ -36,8 +36,7 @@ struct ComponentType {
     std::map<std::string, Handler, std::less<>> handlers;
 };
 
-// Calls the handler of that name on every component of the object that has one, as an animation event does. False when
-// none has.
-bool SendMessage(Object& object, std::string_view handler);
+// Calls the handler of that name on every component of the object that has one, as an animation event does.
+void SendMessage(Object& object, std::string_view handler);
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-BOOST_DESCRIBE_ENUM(Image::Fill, Horizontal, Vertical, Radial);
+BOOST_DESCRIBE_ENUM(Image::Fill, Horizontal, Radial);
 BOOST_DESCRIBE_ENUM(Image::Aspect, Stretch, Inside, Cover);
 ENGINE_SUBCOMPONENT(Image, Graphic, sprite, bottomColor, aspect, fill, fillAmount, corner, blocks);
 
@@ -52,8 +52,6 @@ private:
     Rect whole_;
 };
 
-void Image::SetSprite(const std::string& name) { sprite = Asset<Sprite>(world().resources(), name); }
-
 void Image::Paint(Painter& painter, const Rect& rect) {
     const Sprite whole{texture, {{0, 0}, {1, 1}}, texture ? Vec2(texture->width, texture->height) : Vec2(0)};
     const Sprite* picture = texture ? &whole : sprite.Get();
@@ -77,10 +75,9 @@ void Image::PaintSliced(const Brush& brush, const Sprite& picture, Rect rect) co
         if (edges[axis] > 0) scale = std::min(scale, rect.Size()[axis] / edges[axis]);
     }
     // A bar gets shorter rather than cut off, which keeps its round end; a very short one is squeezed.
-    const int along = fill == Fill::Vertical ? 1 : 0;
-    rect.max[along] = Lerp(rect.min[along], rect.max[along], fillAmount);
+    rect.max.x = Lerp(rect.min.x, rect.max.x, fillAmount);
     Vec2 scales(scale);
-    if (edges[along] > 0) scales[along] = std::min(scale, rect.Size()[along] / edges[along]);
+    if (edges.x > 0) scales.x = std::min(scale, rect.Size().x / edges.x);
 
     const std::array<Vec2, 4> cuts{rect.min, rect.min + low * scales, rect.max - high * scales, rect.max};
     const std::array<Vec2, 4> parts{Vec2(0), low / picture.size, 1.0f - high / picture.size, Vec2(1)};
@@ -105,7 +102,7 @@ void Image::PaintPlain(const Brush& brush, const Sprite& picture, Rect rect) con
 
     const float amount = Clamp01(fillAmount);
     if (fill != Fill::Radial || amount == 1) {
-        const Vec2 reach = fill == Fill::Vertical ? Vec2(1, amount) : Vec2(amount, 1);
+        const Vec2 reach(amount, 1);
         return brush.Box({rect.min, Within(rect, reach)}, {part.min, Within(part, reach)});
     }
     // One quad for each quarter: the centre, where it begins, its corner, and where it ends.

@@ -12,8 +12,8 @@ namespace engine {
 // their shape at any size.
 class Image : public Graphic {
 public:
-    // How `fillAmount` uncovers the picture: from the left, from the bottom, or clockwise from the top.
-    enum class Fill { Horizontal, Vertical, Radial };
+    // How `fillAmount` uncovers the picture: from the left, or clockwise from the top.
+    enum class Fill { Horizontal, Radial };
     // Inside keeps the picture's proportions and shows all of it; Cover keeps them and crops it.
     enum class Aspect { Stretch, Inside, Cover };
     // A round opening with a soft edge, in screen points.
@@ -32,8 +32,6 @@ public:
     float corner = 1;  // Scales a sliced sprite's border.
     bool blocks = false;
     std::optional<Hole> hole;  // For a plain veil that covers the screen.
-
-    void SetSprite(const std::string& name);
 
     void Paint(Painter& painter, const Rect& rect) override;
     bool Blocks(Vec2 /*screenPoint*/) const override { return blocks; }

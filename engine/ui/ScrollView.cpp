@@ -5,7 +5,7 @@
 
 namespace engine {
 
-ENGINE_COMPONENT(ScrollView, content, horizontal);
+ENGINE_COMPONENT(ScrollView, content);
 
 namespace {
 
@@ -26,8 +26,7 @@ void ScrollView::OnBeginDrag(PointerEvent&) {
 
 void ScrollView::OnDrag(PointerEvent& event) {
     const RectTransform& viewport = Viewport();
-    const float distance =
-        (viewport.FromScreen(event.position) - viewport.FromScreen(event.position - event.delta))[Axis()];
+    const float distance = (viewport.FromScreen(event.position) - viewport.FromScreen(event.position - event.delta)).y;
     dragged_ += distance;
     Move(Overshoot() * distance < 0 ? distance * kStretchResistance : distance);
 }
@@ -36,7 +35,7 @@ void ScrollView::OnEndDrag(PointerEvent&) { dragging_ = false; }
 
 void ScrollView::OnWheel(float steps) {
     velocity_ = 0;
-    Move(steps * (horizontal ? kWheelStep : -kWheelStep));
+    Move(steps * -kWheelStep);
     Move(Overshoot());
 }
 
@@ -66,19 +65,18 @@ void ScrollView::OnLateFrame() {
 const RectTransform& ScrollView::Viewport() const { return content->object().parent()->Need<RectTransform>(); }
 
 float ScrollView::Overshoot() const {
-    const int axis = Axis();
     const Rect view = Viewport().LocalRect();
-    const float position = content->object().LocalPosition()[axis];
-    const float alignLow = view.min[axis] - (position + content->LocalRect().min[axis]);
-    const float alignHigh = view.max[axis] - (position + content->LocalRect().max[axis]);
-    if (alignHigh > alignLow) return horizontal ? alignLow : alignHigh;
+    const float position = content->object().LocalPosition().y;
+    const float alignLow = view.min.y - (position + content->LocalRect().min.y);
+    const float alignHigh = view.max.y - (position + content->LocalRect().max.y);
+    if (alignHigh > alignLow) return alignHigh;
     return std::clamp(0.0f, alignHigh, alignLow);
 }
 
 void ScrollView::Move(float distance) {
     if (distance == 0) return;
     Vec2 position = content->AnchoredPosition();
-    position[Axis()] += distance;
+    position.y += distance;
     content->SetAnchoredPosition(position);
 }
 

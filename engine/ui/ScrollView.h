@@ -7,12 +7,11 @@ namespace engine {
 
 class RectTransform;
 
-// Moves `content` along one axis inside its parent, the viewport. It glides on after a flick and springs back from
-// beyond its ends, in real time. Content that fits stays at the top, or the left.
+// Moves `content` up and down inside its parent, the viewport. It glides on after a flick and springs back from
+// beyond its ends, in real time. Content that fits stays at the top.
 class ScrollView : public Component, public DragHandler, public WheelHandler {
 public:
     Handle<RectTransform> content;
-    bool horizontal = false;
 
     void OnBeginDrag(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;
@@ -23,7 +22,6 @@ private:
     void OnDisable() override;
     void OnLateFrame() override;
 
-    int Axis() const { return horizontal ? 0 : 1; }
     const RectTransform& Viewport() const;
     // How far the content would have to move to be within its ends.
     float Overshoot() const;

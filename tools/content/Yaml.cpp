@@ -5,8 +5,6 @@
 
 #include <charconv>
 
-#include "engine/core/Files.h"
-
 namespace builder {
 namespace {
 
@@ -70,12 +68,6 @@ Value ParseYaml(const std::string& text, const std::string& file) {
     } catch (const YAML::Exception& error) {
         throw engine::ContentError(fmt::format("{}:{}: {}", file, error.mark.line + 1, error.msg));
     }
-}
-
-Value LoadYaml(const std::string& path) {
-    const auto text = engine::ReadFile(path);
-    if (!text) throw engine::ContentError(path + ": cannot be read");
-    return ParseYaml(*text, path);
 }
 
 }  // namespace builder

@@ -10,7 +10,4 @@ namespace builder {
 // anything but text. Anchors and the merge key `<<` work; a repeated key is an error. Throws engine::ContentError.
 engine::Value ParseYaml(const std::string& text, const std::string& file);
 
-// A job uses JobContext::ReadYaml instead, which also notes that it depends on the file.
-engine::Value LoadYaml(const std::string& path);
-
 }  // namespace builder

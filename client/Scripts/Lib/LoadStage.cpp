@@ -17,7 +17,6 @@ engine::Routine LoadStage::Load() {
     planet->SetActive(false);
     loadingObject->SetActive(true);
     const std::shared_ptr<engine::SceneLoad> load = world().LoadSceneInBackground(scene_name);
-    if (!load) co_return;
     load->allowActivation = false;
     co_await engine::Seconds{kMinimumSeconds};
     load->allowActivation = true;

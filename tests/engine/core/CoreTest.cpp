@@ -48,7 +48,7 @@ TEST(Input, ATapWithinOneFrameIsSeenToBeginAndToEnd) {
     input.BeginFrame();
     EXPECT_TRUE(input.PointerPressed());
     input.BeginFrame();
-    EXPECT_TRUE(input.PointerReleased());
+    EXPECT_EQ(input.touches().at(0).phase, TouchPhase::Ended);
     input.BeginFrame();
     EXPECT_TRUE(input.touches().empty());
 }
