@@ -43,16 +43,16 @@ struct Call {
 
 // How a request proves that it may be served.
 enum class Access {
-    kSigned,   // By the client key; there is no account yet.
-    kSignIn,   // By a token. One that has been replaced asks the player to sign in anew.
-    kAccount,  // By a token. One that has been replaced means that another device has signed in.
+    Signed,   // By the client key; there is no account yet.
+    SignIn,   // By a token. One that has been replaced asks the player to sign in anew.
+    Account,  // By a token. One that has been replaced means that another device has signed in.
 };
 
 struct Route {
     // The answer gives a reply record, whose success the service sets.
     template <class Reply>
     Route(std::string DataInfo::ApiEndpoints::*endpoint, std::string path, Reply (*answer)(Call&),
-          Access access = Access::kAccount)
+          Access access = Access::Account)
         : endpoint(endpoint),
           path(std::move(path)),
           access(access),

@@ -60,14 +60,14 @@ TimeStamp::Time Service::Now() const {
 
 std::string Service::Answer(const Route& route, const Request& request) {
     try {
-        if (route.access == Access::kSigned) {
+        if (route.access == Access::Signed) {
             CheckSignature(request);
         } else {
             Require(!settings_.maintenance, kMaintenance);
         }
         std::string reply;
         Run(request, [&](Call& call) {
-            if (route.access != Access::kSigned) call.account = Authenticate(request, route.access);
+            if (route.access != Access::Signed) call.account = Authenticate(request, route.access);
             call.data.serverCurrentTime = TimeStamp::Format(call.now);
             reply = Granted(route.answer(call));
         });
@@ -125,7 +125,7 @@ Account Service::Authenticate(const Request& request, Access access) {
     if (!account)
         throw Refusal{store_.WasDeleted(request.playUserId) ? ResultCode::kDeleted : ResultCode::kUnknownAccount};
     Require(Crypto::SameSecret(account->tokenHash, Crypto::Sha256Hex(request.userToken)),
-            access == Access::kSignIn ? ResultCode::kInvalidToken : ResultCode::kSignedInElsewhere);
+            access == Access::SignIn ? ResultCode::kInvalidToken : ResultCode::kSignedInElsewhere);
     Require(!account->banned, ResultCode::kBanned);
     return std::move(*account);
 }

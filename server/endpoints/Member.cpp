@@ -131,8 +131,8 @@ std::string OpenAccount(Call& call, GameData data) {
 
 std::vector<Route> MemberRoutes() {
     return {
-        {&ApiEndpoints::url_insertMember, "member/create", InsertMember, Access::kSigned},
-        {&ApiEndpoints::url_loginMember, "member/login", LoginMember, Access::kSignIn},
+        {&ApiEndpoints::url_insertMember, "member/create", InsertMember, Access::Signed},
+        {&ApiEndpoints::url_loginMember, "member/login", LoginMember, Access::SignIn},
         {&ApiEndpoints::url_setUserName, "member/rename", SetUserName},
         {&ApiEndpoints::url_accountLink, "member/link", AccountLink},
         {&ApiEndpoints::url_accountDelete, "member/delete", AccountDelete},

@@ -43,8 +43,8 @@ GetServerTimeUTC GetCurrentTime(Call& call) { return {TimeStamp::Format(call.now
 
 std::vector<Route> StartUpRoutes() {
     return {
-        {nullptr, kServerInfoPath, GetServerInfo, Access::kSigned},
-        {&ApiEndpoints::url_pingSend, "update/ping", Ping, Access::kSigned},
+        {nullptr, kServerInfoPath, GetServerInfo, Access::Signed},
+        {&ApiEndpoints::url_pingSend, "update/ping", Ping, Access::Signed},
         {&ApiEndpoints::url_getCurrentTime, "update/time", GetCurrentTime},
     };
 }

@@ -34,11 +34,11 @@ protected:
             context.Write(ReplaceSuffix(path, ".yaml", ""), context.Read(context.ReadYaml(path).At("text").AsText()));
         };
         const auto index = [](JobContext& context) {
-            context.Write("index", std::to_string(context.List("pages", "", Tree::kBuilt).size()));
+            context.Write("index", std::to_string(context.List("pages", "", Tree::Built).size()));
         };
         return Builder({root_ + "/source", root_ + out, root_ + "/cache"})
             .Run({{.name = "index",
-                   .phase = Phase::kScenes,
+                   .phase = Phase::Scenes,
                    .plan =
                        [&](auto&) {
                            return std::vector{Job{"i", index}};

@@ -18,10 +18,10 @@ constexpr const char* kOutputList = ".outputs";
 }  // namespace
 
 Builder::Builder(BuildOptions options)
-    : options_(std::move(options)), workspace_(options_.source_dir, options_.out_dir), cache_(options_.cache_dir) {}
+    : options_(std::move(options)), workspace_(options_.sourceDir, options_.outDir), cache_(options_.cacheDir) {}
 
 BuildReport Builder::Run(const std::vector<Step>& steps) {
-    for (const Phase phase : {Phase::kAssets, Phase::kFilms, Phase::kScenes, Phase::kBundles}) {
+    for (const Phase phase : {Phase::Assets, Phase::Films, Phase::Scenes, Phase::Bundles}) {
         std::vector<Task> tasks = Plan(steps, phase);
         std::atomic<size_t> next = 0;
         std::vector<std::jthread> workers;
@@ -46,7 +46,7 @@ std::vector<Builder::Task> Builder::Plan(const std::vector<Step>& steps, Phase p
             const std::string identity = Identity(step);
             for (Job& job : step.plan(workspace_)) {
                 // With the main source in the key, trees that differ in it keep separate records in a shared cache.
-                std::string key = Hash(identity + job.name + '\0' + workspace_.HashOf(Tree::kSource, job.name));
+                std::string key = Hash(identity + job.name + '\0' + workspace_.HashOf(Tree::Source, job.name));
                 tasks.push_back({std::move(job), std::move(key)});
             }
         } catch (const std::exception& error) {
@@ -58,11 +58,11 @@ std::vector<Builder::Task> Builder::Plan(const std::vector<Step>& steps, Phase p
 
 std::string Builder::Identity(const Step& step) const {
     std::string identity = step.name + '\0' + step.version + '\0';
-    if (!options_.code_dir.empty()) {
-        const Workspace code(options_.code_dir, "");
-        for (const std::string& file : code.List(Tree::kSource, "")) {
-            const auto is_its = [&](const std::string& start) { return file.starts_with(start); };
-            if (std::ranges::any_of(step.code, is_its)) identity += code.HashOf(Tree::kSource, file);
+    if (!options_.codeDir.empty()) {
+        const Workspace code(options_.codeDir, "");
+        for (const std::string& file : code.List(Tree::Source, "")) {
+            const auto isIts = [&](const std::string& start) { return file.starts_with(start); };
+            if (std::ranges::any_of(step.code, isIts)) identity += code.HashOf(Tree::Source, file);
         }
     }
     return Hash(identity);
@@ -81,14 +81,14 @@ void Builder::Perform(Task& task) const {
         if (!Restore(task.outputs)) task.error = task.job.name + ": the cache did not keep the result";
     } catch (const std::exception& error) {
         const std::string message = error.what();
-        const bool names_job = message.find(task.job.name) != std::string::npos;
-        task.error = names_job ? message : message + " (building " + task.job.name + ")";
+        const bool namesJob = message.find(task.job.name) != std::string::npos;
+        task.error = namesJob ? message : message + " (building " + task.job.name + ")";
     }
 }
 
 bool Builder::Restore(const Cache::Outputs& outputs) const {
     return std::ranges::all_of(outputs, [&](const auto& output) {
-        return cache_.Restore(output.second, workspace_.PathOf(Tree::kBuilt, output.first));
+        return cache_.Restore(output.second, workspace_.PathOf(Tree::Built, output.first));
     });
 }
 
@@ -105,8 +105,8 @@ void Builder::Collect(const Task& task) {
 }
 
 void Builder::RemoveLeftovers() const {
-    const std::string list_path = workspace_.PathOf(Tree::kBuilt, kOutputList);
-    const std::string before = engine::ReadFile(list_path).value_or("");
+    const std::string listPath = workspace_.PathOf(Tree::Built, kOutputList);
+    const std::string before = engine::ReadFile(listPath).value_or("");
     std::string after;
     for (const auto& [name, maker] : makers_) after += name + '\n';
     std::istringstream lines(before);
@@ -114,12 +114,12 @@ void Builder::RemoveLeftovers() const {
         if (makers_.contains(name)) continue;
         // After an error it is not known what the remaining jobs would have made.
         if (report_.errors.empty()) {
-            std::filesystem::remove(workspace_.PathOf(Tree::kBuilt, name));
+            std::filesystem::remove(workspace_.PathOf(Tree::Built, name));
         } else {
             after += name + '\n';
         }
     }
-    if (after != before) WriteBytes(list_path, after);
+    if (after != before) WriteBytes(listPath, after);
 }
 
 }  // namespace builder

@@ -11,10 +11,10 @@
 namespace builder {
 
 struct BuildOptions {
-    std::string source_dir;
-    std::string out_dir;
-    std::string cache_dir;
-    std::string code_dir;  // The builder's own sources, when they are at hand.
+    std::string sourceDir;
+    std::string outDir;
+    std::string cacheDir;
+    std::string codeDir;  // The builder's own sources, when they are at hand.
 };
 
 struct BuildReport {

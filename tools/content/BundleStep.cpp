@@ -15,10 +15,10 @@ constexpr const char* kLocationPrefix = "https://content.invalid/";
 
 void PackAll(JobContext& context) {
     std::map<std::string, engine::Resources::Files> bundles;
-    for (const std::string& name : context.List("remote", "", Tree::kBuilt)) {
+    for (const std::string& name : context.List("remote", "", Tree::Built)) {
         const std::string inFolder = name.substr(std::string_view(kFolder).size());
         const size_t slash = inFolder.find('/');
-        if (slash != std::string::npos) bundles[inFolder.substr(0, slash)][name] = context.Read(name, Tree::kBuilt);
+        if (slash != std::string::npos) bundles[inFolder.substr(0, slash)][name] = context.Read(name, Tree::Built);
     }
 
     std::vector<Value> rows;
@@ -36,7 +36,7 @@ void PackAll(JobContext& context) {
 }
 
 const StepRegistration kBundles(
-    {.name = "bundles", .phase = Phase::kBundles, .code = {"BundleStep"}, .plan = [](const Workspace&) {
+    {.name = "bundles", .phase = Phase::Bundles, .code = {"BundleStep"}, .plan = [](const Workspace&) {
          return std::vector<Job>{{"remote", PackAll}};
      }});
 

@@ -9,17 +9,17 @@
 namespace builder {
 namespace {
 
-std::string ResultKey(std::string job_key, const std::set<Dependency>& dependencies, const Workspace& workspace) {
+std::string ResultKey(std::string jobKey, const std::set<Dependency>& dependencies, const Workspace& workspace) {
     for (const Dependency& dependency : dependencies) {
-        job_key += '\0' + dependency.name + '\0' + dependency.Answer(workspace);
+        jobKey += '\0' + dependency.name + '\0' + dependency.Answer(workspace);
     }
-    return Hash(job_key);
+    return Hash(jobKey);
 }
 
 }  // namespace
 
-std::optional<Cache::Outputs> Cache::Find(const std::string& job_key, const Workspace& workspace) const {
-    const auto questions = engine::ReadFile(PathOf(job_key, ".reads"));
+std::optional<Cache::Outputs> Cache::Find(const std::string& jobKey, const Workspace& workspace) const {
+    const auto questions = engine::ReadFile(PathOf(jobKey, ".reads"));
     if (!questions) return std::nullopt;
     std::set<Dependency> dependencies;
     std::istringstream lines(*questions);
@@ -28,7 +28,7 @@ std::optional<Cache::Outputs> Cache::Find(const std::string& job_key, const Work
         dependencies.insert({static_cast<Dependency::Kind>(kind), static_cast<Tree>(tree), name, suffix});
     }
 
-    const auto result = engine::ReadFile(PathOf(ResultKey(job_key, dependencies, workspace), ".made"));
+    const auto result = engine::ReadFile(PathOf(ResultKey(jobKey, dependencies, workspace), ".made"));
     if (!result) return std::nullopt;
     Outputs outputs;
     lines = std::istringstream(*result);
@@ -36,7 +36,7 @@ std::optional<Cache::Outputs> Cache::Find(const std::string& job_key, const Work
     return outputs;
 }
 
-Cache::Outputs Cache::Store(const std::string& job_key, const Workspace& workspace, const JobContext& finished) const {
+Cache::Outputs Cache::Store(const std::string& jobKey, const Workspace& workspace, const JobContext& finished) const {
     Outputs outputs;
     std::ostringstream made;
     for (const auto& [name, bytes] : finished.Outputs()) {
@@ -44,14 +44,14 @@ Cache::Outputs Cache::Store(const std::string& job_key, const Workspace& workspa
         WriteBytes(PathOf(hash, ".data"), bytes);
         made << std::quoted(name) << ' ' << hash << '\n';
     }
-    WriteBytes(PathOf(ResultKey(job_key, finished.Dependencies(), workspace), ".made"), made.str());
+    WriteBytes(PathOf(ResultKey(jobKey, finished.Dependencies(), workspace), ".made"), made.str());
 
     std::ostringstream reads;
     for (const Dependency& each : finished.Dependencies()) {
         reads << static_cast<int>(each.kind) << ' ' << static_cast<int>(each.tree) << ' ' << std::quoted(each.name)
               << ' ' << std::quoted(each.suffix) << '\n';
     }
-    WriteBytes(PathOf(job_key, ".reads"), reads.str());
+    WriteBytes(PathOf(jobKey, ".reads"), reads.str());
     return outputs;
 }
 

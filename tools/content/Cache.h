@@ -18,8 +18,8 @@ public:
     explicit Cache(std::string dir) : dir_(std::move(dir)) {}
 
     // What the job made when it last saw the files as they are now.
-    std::optional<Outputs> Find(const std::string& job_key, const Workspace& workspace) const;
-    Outputs Store(const std::string& job_key, const Workspace& workspace, const JobContext& finished) const;
+    std::optional<Outputs> Find(const std::string& jobKey, const Workspace& workspace) const;
+    Outputs Store(const std::string& jobKey, const Workspace& workspace, const JobContext& finished) const;
     // Makes the file at `path` hold that content. False when the cache has lost it.
     bool Restore(const std::string& hash, const std::string& path) const;
 

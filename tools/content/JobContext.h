@@ -13,7 +13,7 @@ namespace builder {
 
 // A question that a job asked about the workspace. The job is up to date while all its questions get the same answers.
 struct Dependency {
-    enum class Kind { kContent, kExistence, kListing };
+    enum class Kind { Content, Existence, Listing };
 
     Kind kind;
     Tree tree;
@@ -30,12 +30,12 @@ class JobContext {
 public:
     explicit JobContext(const Workspace& workspace) : workspace_(workspace) {}
 
-    std::string Read(const std::string& name, Tree tree = Tree::kSource);
+    std::string Read(const std::string& name, Tree tree = Tree::Source);
     engine::Value ReadYaml(const std::string& name);
-    bool Has(const std::string& name, Tree tree = Tree::kSource);
-    std::vector<std::string> List(const std::string& folder, const std::string& suffix, Tree tree = Tree::kSource);
+    bool Has(const std::string& name, Tree tree = Tree::Source);
+    std::vector<std::string> List(const std::string& folder, const std::string& suffix, Tree tree = Tree::Source);
     // For libraries that open files themselves. The file counts as read.
-    std::string PathOf(const std::string& name, Tree tree = Tree::kSource);
+    std::string PathOf(const std::string& name, Tree tree = Tree::Source);
 
     // `name` is the resource name: the path below the built content folder.
     void Write(const std::string& name, std::string bytes) { outputs_[name] = std::move(bytes); }

@@ -19,7 +19,7 @@ const std::vector<Step>& RegisteredSteps() { return Registry(); }
 std::vector<Job> JobForEach(const Workspace& workspace, const std::string& folder, const std::string& suffix,
                             const std::function<void(JobContext&, const std::string& path)>& convert) {
     std::vector<Job> jobs;
-    for (const std::string& path : workspace.List(Tree::kSource, folder, suffix)) {
+    for (const std::string& path : workspace.List(Tree::Source, folder, suffix)) {
         jobs.push_back({path, [convert, path](JobContext& context) { convert(context, path); }});
     }
     return jobs;
@@ -27,7 +27,7 @@ std::vector<Job> JobForEach(const Workspace& workspace, const std::string& folde
 
 std::vector<std::string> FoldersWith(const Workspace& workspace, const std::string& folder, const std::string& suffix) {
     std::vector<std::string> names;
-    for (const std::string& path : workspace.List(Tree::kSource, folder, suffix)) {
+    for (const std::string& path : workspace.List(Tree::Source, folder, suffix)) {
         const std::size_t begin = folder.size() + 1;
         const std::size_t end = path.find('/', begin);
         if (end == std::string::npos) continue;

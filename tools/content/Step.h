@@ -10,7 +10,7 @@ class JobContext;
 class Workspace;
 
 // A phase starts when the one before it has finished, so its jobs can read what was built there.
-enum class Phase { kAssets, kFilms, kScenes, kBundles };
+enum class Phase { Assets, Films, Scenes, Bundles };
 
 // One piece of work. It reads and writes only through its context, which is how the builder learns what it depends on.
 // Jobs run at the same time on several threads. A job reports a fault in the content by throwing.
@@ -23,7 +23,7 @@ struct Job {
 // changes.
 struct Step {
     std::string name;
-    Phase phase = Phase::kAssets;
+    Phase phase = Phase::Assets;
     std::string version;            // Anything else that the results depend on.
     std::vector<std::string> code;  // How the paths of the step's own C++ files begin, below tools/content/.
     std::function<std::vector<Job>(const Workspace&)> plan;

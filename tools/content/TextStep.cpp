@@ -83,8 +83,8 @@ void BuildLanguages(JobContext& context) {
 
 std::vector<Job> Plan(const Workspace& workspace) {
     std::vector<Job> jobs;
-    if (workspace.Has(Tree::kSource, kFontsFile)) jobs.push_back({kFontsFile, BuildFonts});
-    if (workspace.Has(Tree::kSource, kLanguagesFile)) jobs.push_back({kLanguagesFile, BuildLanguages});
+    if (workspace.Has(Tree::Source, kFontsFile)) jobs.push_back({kFontsFile, BuildFonts});
+    if (workspace.Has(Tree::Source, kLanguagesFile)) jobs.push_back({kLanguagesFile, BuildLanguages});
     return jobs;
 }
 

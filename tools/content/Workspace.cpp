@@ -10,13 +10,13 @@ namespace builder {
 
 namespace fs = std::filesystem;
 
-Workspace::Workspace(std::string source_dir, std::string out_dir)
-    : source_dir_(std::move(source_dir)), out_dir_(std::move(out_dir)) {
-    if (!fs::is_directory(source_dir_)) throw std::runtime_error(source_dir_ + ": no such folder");
-    for (const auto& entry : fs::recursive_directory_iterator(source_dir_)) {
+Workspace::Workspace(std::string sourceDir, std::string outDir)
+    : sourceDir_(std::move(sourceDir)), outDir_(std::move(outDir)) {
+    if (!fs::is_directory(sourceDir_)) throw std::runtime_error(sourceDir_ + ": no such folder");
+    for (const auto& entry : fs::recursive_directory_iterator(sourceDir_)) {
         const bool hidden = entry.path().filename().string().starts_with('.');
         if (entry.is_regular_file() && !hidden) {
-            sources_.insert(entry.path().lexically_relative(source_dir_).generic_string());
+            sources_.insert(entry.path().lexically_relative(sourceDir_).generic_string());
         }
     }
 }
@@ -34,7 +34,7 @@ std::vector<std::string> Workspace::List(Tree tree, const std::string& folder, c
 bool Workspace::Has(Tree tree, const std::string& name) const { return Names(tree).contains(name); }
 
 std::string Workspace::PathOf(Tree tree, const std::string& name) const {
-    return (fs::path(tree == Tree::kSource ? source_dir_ : out_dir_) / name).string();
+    return (fs::path(tree == Tree::Source ? sourceDir_ : outDir_) / name).string();
 }
 
 std::string Workspace::HashOf(Tree tree, const std::string& name) const {
@@ -50,7 +50,7 @@ std::string Workspace::HashOf(Tree tree, const std::string& name) const {
 
 void Workspace::AddBuilt(const std::string& name, const std::string& hash) {
     built_.insert(name);
-    hashes_[{Tree::kBuilt, name}] = hash;
+    hashes_[{Tree::Built, name}] = hash;
 }
 
 }  // namespace builder

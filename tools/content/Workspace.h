@@ -8,13 +8,13 @@
 
 namespace builder {
 
-enum class Tree { kSource, kBuilt };
+enum class Tree { Source, Built };
 
 // The files a job can see: the sources, and what earlier phases of this run have built. Names are relative to the root
 // of their tree and use forward slashes.
 class Workspace {
 public:
-    Workspace(std::string source_dir, std::string out_dir);
+    Workspace(std::string sourceDir, std::string outDir);
 
     // The sorted names below `folder` ("" for all), at any depth, that end in `suffix`.
     std::vector<std::string> List(Tree tree, const std::string& folder, const std::string& suffix = "") const;
@@ -27,10 +27,10 @@ public:
     void AddBuilt(const std::string& name, const std::string& hash);
 
 private:
-    const std::set<std::string>& Names(Tree tree) const { return tree == Tree::kSource ? sources_ : built_; }
+    const std::set<std::string>& Names(Tree tree) const { return tree == Tree::Source ? sources_ : built_; }
 
-    std::string source_dir_;
-    std::string out_dir_;
+    std::string sourceDir_;
+    std::string outDir_;
     std::set<std::string> sources_;
     std::set<std::string> built_;
     mutable std::mutex mutex_;

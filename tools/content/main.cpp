@@ -11,15 +11,15 @@ int main(int argc, char** argv) {
 
     builder::BuildOptions options;
     CLI::App command("Builds what the game loads from the text sources.", "lumaglade-content");
-    command.add_option("--source", options.source_dir, "The content sources")->required();
-    command.add_option("--out", options.out_dir, "Where the built content goes")->required();
+    command.add_option("--source", options.sourceDir, "The content sources")->required();
+    command.add_option("--out", options.outDir, "Where the built content goes")->required();
     CLI11_PARSE(command, argc, argv);
 
-    const char* shared_cache = std::getenv("LUMAGLADE_CONTENT_CACHE");
-    const fs::path own_cache = (fs::absolute(options.out_dir) / "../content-cache").lexically_normal();
-    options.cache_dir = shared_cache && *shared_cache ? shared_cache : own_cache.string();
-    if (const fs::path code = fs::path(options.source_dir) / "../tools/content"; fs::is_directory(code)) {
-        options.code_dir = code.string();
+    const char* sharedCache = std::getenv("LUMAGLADE_CONTENT_CACHE");
+    const fs::path ownCache = (fs::absolute(options.outDir) / "../content-cache").lexically_normal();
+    options.cacheDir = sharedCache && *sharedCache ? sharedCache : ownCache.string();
+    if (const fs::path code = fs::path(options.sourceDir) / "../tools/content"; fs::is_directory(code)) {
+        options.codeDir = code.string();
     }
 
     try {

@@ -62,7 +62,7 @@ void Shoot(JobContext& context, const std::string& path, const std::string& buil
 
     engine::World world({.contentDirectory = builtDirectory});
     world.screen() = {size.x, size.y};
-    world.resources().OnRead([&](const std::string& file) { context.PathOf(file, Tree::kBuilt); });
+    world.resources().OnRead([&](const std::string& file) { context.PathOf(file, Tree::Built); });
 
     FilmEncoder encoder(size.x, size.y, rate);
     Pixels latest;
@@ -93,7 +93,7 @@ void Shoot(JobContext& context, const std::string& path, const std::string& buil
 }
 
 std::vector<Job> Plan(const Workspace& workspace) {
-    const std::string built = workspace.PathOf(Tree::kBuilt, "");
+    const std::string built = workspace.PathOf(Tree::Built, "");
     std::vector<Job> jobs =
         JobForEach(workspace, "films", ".yaml",
                    [built](JobContext& context, const std::string& path) { Shoot(context, path, built); });
@@ -103,7 +103,7 @@ std::vector<Job> Plan(const Workspace& workspace) {
 
 // The renderer's code is not watched. Raise the version when a change there should reach the films.
 const StepRegistration kFilms(
-    {.name = "films", .phase = Phase::kFilms, .version = "1", .code = {"film/", "scenes/Expander"}, .plan = Plan});
+    {.name = "films", .phase = Phase::Films, .version = "1", .code = {"film/", "scenes/Expander"}, .plan = Plan});
 
 }  // namespace
 }  // namespace builder

@@ -43,7 +43,7 @@ void BuildFloors(JobContext& context, const std::string& path) {
 
 std::vector<Job> Plan(const Workspace& workspace) {
     std::vector<Job> jobs = JobForEach(workspace, "levels/themes", ".yaml", BuildTheme);
-    for (const std::string& path : LevelPaths(workspace.List(Tree::kSource, "levels", ".yaml"))) {
+    for (const std::string& path : LevelPaths(workspace.List(Tree::Source, "levels", ".yaml"))) {
         jobs.push_back({path, [path](JobContext& context) { BuildFloors(context, path); }});
     }
     return jobs;

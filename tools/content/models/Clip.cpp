@@ -13,14 +13,14 @@ constexpr float kLongestClip = 60;
 // One value, or a map from seconds to values with an ease in and out between them.
 Vec3 KeyedValue(const Spec& keys, float time, Vec3 rest) {
     if (!keys.value().IsMap()) return keys.Vector(rest);
-    float last_time = 0;
+    float lastTime = 0;
     Vec3 last = rest;
     for (const auto& [text, key] : keys.Members()) {
-        float key_time = -1;
-        std::from_chars(text.data(), text.data() + text.size(), key_time);
-        if (key_time < last_time) key.Fail("keys are times in seconds, in rising order");
-        if (time < key_time) return glm::mix(last, key.Vector(), glm::smoothstep(last_time, key_time, time));
-        last_time = key_time;
+        float keyTime = -1;
+        std::from_chars(text.data(), text.data() + text.size(), keyTime);
+        if (keyTime < lastTime) key.Fail("keys are times in seconds, in rising order");
+        if (time < keyTime) return glm::mix(last, key.Vector(), glm::smoothstep(lastTime, keyTime, time));
+        lastTime = keyTime;
         last = key.Vector();
     }
     return last;
@@ -70,18 +70,18 @@ Clip ReadClip(const Spec& model, const std::string& name, const Rig& rig) {
     const int steps = static_cast<int>(std::ceil(clip.length * kSamplesPerSecond));
     for (const auto& [pattern, motions] : members) {
         const std::vector<std::string> names = BothSides(pattern);
-        for (const std::string& bone_name : names) {
-            const int bone = rig.Find(bone_name);
+        for (const std::string& boneName : names) {
+            const int bone = rig.Find(boneName);
             if (bone < 0) {
                 // A shared clip also serves the models that lack some of its bones.
                 if (motions.value().origin().file != model.value().origin().file) continue;
-                motions.Fail(fmt::format("unknown joint \"{}\"", bone_name));
+                motions.Fail(fmt::format("unknown joint \"{}\"", boneName));
             }
             std::vector<Pose>& track = clip.tracks[bone];
             track.resize(steps + 1);
             for (const Spec& motion : motions.Items()) {
                 for (int step = 0; step <= steps; ++step) {
-                    AddMotion(track[step], motion, clip.length * step / steps, clip.length, bone_name != names[0]);
+                    AddMotion(track[step], motion, clip.length * step / steps, clip.length, boneName != names[0]);
                 }
             }
         }

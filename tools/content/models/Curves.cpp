@@ -12,8 +12,8 @@ constexpr int kMostSteps = 10;
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 // Halving a curve's pieces quarters their error.
-int Steps(float error_of_one, float tolerance) {
-    return static_cast<int>(std::clamp(std::ceil(std::sqrt(error_of_one / tolerance)), 1.0f, float{kMostSteps}));
+int Steps(float errorOfOne, float tolerance) {
+    return static_cast<int>(std::clamp(std::ceil(std::sqrt(errorOfOne / tolerance)), 1.0f, float{kMostSteps}));
 }
 
 Vertex FlatVertex(Vec2 point) { return {Vec3{point, 0}, engine::kForward}; }
@@ -102,13 +102,13 @@ float SignedArea(const Polygon& polygon) {
     return area;
 }
 
-float DistanceTo(const Polygon& polygon, Vec2 point, bool skip_axis) {
+float DistanceTo(const Polygon& polygon, Vec2 point, bool skipAxis) {
     float nearest = std::numeric_limits<float>::max();
     bool inside = false;
     Vec2 from = polygon.back();
     for (const Vec2 to : polygon) {
         const Vec2 edge = to - from, offset = point - from;
-        if (!skip_axis || from.x > 0 || to.x > 0) {
+        if (!skipAxis || from.x > 0 || to.x > 0) {
             const Vec2 gap = offset - edge * engine::Clamp01(glm::dot(offset, edge) / (glm::dot(edge, edge) + 1e-20f));
             nearest = std::min(nearest, glm::dot(gap, gap));
         }

@@ -22,7 +22,7 @@ Polygon RoundCorners(const Polygon& points, float reach, bool closed, float tole
 // Positive when the points run anticlockwise.
 float SignedArea(const Polygon& polygon);
 // Negative inside. A profile to be turned has no edge on its axis, so that edge can be left out of the measuring.
-float DistanceTo(const Polygon& polygon, Vec2 point, bool skip_axis = false);
+float DistanceTo(const Polygon& polygon, Vec2 point, bool skipAxis = false);
 // Fills an anticlockwise polygon with triangles that face +z.
 Mesh Fill(Polygon polygon);
 

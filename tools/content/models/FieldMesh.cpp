@@ -26,16 +26,16 @@ struct Net {
 
 Net Trace(const DistanceField& field, Vec3 origin, Cell size, float step) {
     const auto slot = [&](Cell cell) { return (cell.z * size.y + cell.y) * size.x + cell.x; };
-    const auto cell_of = [&](int index) {
+    const auto cellOf = [&](int index) {
         return Cell{index % size.x, index / size.x % size.y, index / (size.x * size.y)};
     };
     std::vector<char> inside(size.x * size.y * size.z);
-    for (size_t i = 0; i < inside.size(); ++i) inside[i] = field(origin + Vec3{cell_of(i)} * step) < 0;
+    for (size_t i = 0; i < inside.size(); ++i) inside[i] = field(origin + Vec3{cellOf(i)} * step) < 0;
 
     Net net;
-    std::vector<int> vertex_at(inside.size(), -1);
+    std::vector<int> vertexAt(inside.size(), -1);
     const auto vertex = [&](Cell cell) {
-        int& index = vertex_at[slot(cell)];
+        int& index = vertexAt[slot(cell)];
         if (index < 0) {
             Vec3 point = origin + (Vec3{cell} + 0.5f) * step;
             for (int pass = 0; pass < 3; ++pass) point -= Slope(field, point, step / 2) * field(point);
@@ -45,7 +45,7 @@ Net Trace(const DistanceField& field, Vec3 origin, Cell size, float step) {
         return static_cast<unsigned>(index);
     };
     for (size_t i = 0; i < inside.size(); ++i) {
-        const Cell cell = cell_of(i);
+        const Cell cell = cellOf(i);
         if (Shortest(cell) < 1 || Shortest(size - cell) < 2) continue;
         for (int axis = 0; axis < 3; ++axis) {
             Cell ahead{0}, u{0}, v{0};

@@ -99,32 +99,32 @@ private:
 
     // The bones are the first nodes, so a bone's index is its node's.
     void AddSkeleton() {
-        std::vector<Mat4> inverse_binds;
+        std::vector<Mat4> inverseBinds;
         Json skin{{"skeleton", 0}};
         for (const Rig::Bone& bone : model_.rig.bones()) {
-            const Vec3 rest = RestPosition(static_cast<int>(inverse_binds.size()));
+            const Vec3 rest = RestPosition(static_cast<int>(inverseBinds.size()));
             const size_t node = Push("nodes", {{"name", bone.name}, {"translation", ToJson(Mirror(rest))}});
             (bone.parent < 0 ? json_["scenes"][0]["nodes"] : json_["nodes"][bone.parent]["children"]).push_back(node);
             skin["joints"].push_back(node);
-            inverse_binds.push_back(engine::Compose(-Mirror(bone.position), engine::kNoRotation, Vec3{1}));
+            inverseBinds.push_back(engine::Compose(-Mirror(bone.position), engine::kNoRotation, Vec3{1}));
         }
-        skin["inverseBindMatrices"] = AddArray(inverse_binds, "MAT4", kFloat);
+        skin["inverseBindMatrices"] = AddArray(inverseBinds, "MAT4", kFloat);
         Push("skins", skin);
     }
 
     void AddMesh(size_t level) {
-        std::map<std::pair<bool, bool>, std::vector<PackedVertex>> by_material;
+        std::map<std::pair<bool, bool>, std::vector<PackedVertex>> byMaterial;
         for (const Triangle& triangle : model_.levels[level].triangles) {
             const bool clear = std::ranges::any_of(triangle, [](const Vertex& each) { return each.color.a < 0.998f; });
             const PackedVertex a = Pack(triangle[0], model_.rig), b = Pack(triangle[2], model_.rig),
                                c = Pack(triangle[1], model_.rig);
             if (a.position == b.position || b.position == c.position || c.position == a.position) continue;
-            auto& corners = by_material[{clear, triangle[0].glows}];
+            auto& corners = byMaterial[{clear, triangle[0].glows}];
             corners.insert(corners.end(), {a, b, c});
         }
         const std::string name = level == 0 ? "Mesh" : "LOD" + std::to_string(level);
         Json mesh{{"name", name}};
-        for (const auto& [material, corners] : by_material) {
+        for (const auto& [material, corners] : byMaterial) {
             Json primitive = Primitive(corners);
             primitive["material"] = Material(material.first, material.second);
             mesh["primitives"].push_back(primitive);
@@ -173,11 +173,11 @@ private:
             attributes["JOINTS_0"] = add(&PackedVertex::bones, "VEC4", kByte, plain);
             attributes["WEIGHTS_0"] = add(&PackedVertex::weights, "VEC4", kByte, normalized);
         }
-        const size_t index_array =
+        const size_t indexArray =
             vertices.size() < UINT16_MAX
                 ? AddArray(std::vector<uint16_t>(indices.begin(), indices.end()), "SCALAR", kShort, kIndices)
                 : AddArray(indices, "SCALAR", kInt, kIndices);
-        return {{"attributes", attributes}, {"indices", index_array}};
+        return {{"attributes", attributes}, {"indices", indexArray}};
     }
 
     size_t Times(size_t count, float length) {

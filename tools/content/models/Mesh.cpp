@@ -48,12 +48,12 @@ void Mesh::AddGrid(int columns, int rows, const std::function<Vertex(int, int)>&
 
 void Mesh::Append(const Mesh& other, const Mat4& placement) {
     const glm::mat3 linear(placement);
-    const glm::mat3 for_normals = glm::transpose(glm::inverse(linear));
+    const glm::mat3 forNormals = glm::transpose(glm::inverse(linear));
     const bool mirrors = glm::determinant(linear) < 0;
     for (Triangle triangle : other.triangles) {
         for (Vertex& vertex : triangle) {
             vertex.position = placement * Vec4{vertex.position, 1};
-            vertex.normal = Direction(for_normals * vertex.normal, vertex.normal);
+            vertex.normal = Direction(forNormals * vertex.normal, vertex.normal);
         }
         if (mirrors) std::swap(triangle[1], triangle[2]);
         triangles.push_back(triangle);

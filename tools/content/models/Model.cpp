@@ -86,11 +86,11 @@ std::vector<Spring> ReadSprings(const Spec& source, const Rig& rig) {
 
 }  // namespace
 
-Model CompileModel(JobContext& context, const Value& own_source) {
+Model CompileModel(JobContext& context, const Value& ownSource) {
     Value merged = context.ReadYaml("shapes/palette.yaml");
     std::set<std::string> used;
-    Merge(context, own_source, merged, used);
-    merged.SetOrigin(own_source.origin());
+    Merge(context, ownSource, merged, used);
+    merged.SetOrigin(ownSource.origin());
     const Value nothing;
     const Spec source = Spec(merged).WithIndex(0).Enter(merged, merged["with"], Spec(nothing));
 
@@ -101,13 +101,13 @@ Model CompileModel(JobContext& context, const Value& own_source) {
     if (pieces.empty()) source.Fail("the model has no shapes");
     if (model.rig.bones().size() > kMostBones) source.Fail("the model has too many joints");
     const float size = Longest(Join(pieces).Bounds().Size());
-    const auto add_level = [&](std::vector<Piece> level) {
+    const auto addLevel = [&](std::vector<Piece> level) {
         if (const float reach = source["shade"].Number(size * kShadeReach); reach > 0) ShadeCreases(level, reach);
         model.levels.push_back(Join(level));
     };
-    add_level(source["triangles"] ? SculptWithin(source["triangles"], source, model.rig, size, 0) : std::move(pieces));
+    addLevel(source["triangles"] ? SculptWithin(source["triangles"], source, model.rig, size, 0) : std::move(pieces));
     for (const Spec& budget : source["lods"].Items()) {
-        add_level(SculptWithin(budget, source, model.rig, size, model.levels.size()));
+        addLevel(SculptWithin(budget, source, model.rig, size, model.levels.size()));
     }
 
     model.clips = ReadClips(source, model.rig);

@@ -32,12 +32,12 @@ float SmoothMin(float a, float b, float reach) {
 
 }  // namespace
 
-Sculptor::Sculptor(const Spec& model, Rig& rig, float tolerance, bool sharp_colors)
-    : model_(model), rig_(rig), tolerance_(tolerance), painter_(model.value()["colors"], sharp_colors) {}
+Sculptor::Sculptor(const Spec& model, Rig& rig, float tolerance, bool sharpColors)
+    : model_(model), rig_(rig), tolerance_(tolerance), painter_(model.value()["colors"], sharpColors) {}
 
 std::vector<Piece> Sculptor::Sculpt() {
     const Mat4 frame = engine::Compose(Vec3{0}, engine::kNoRotation, Vec3{model_["scale"].Number(1)});
-    joint_frames_[0] = frame;
+    jointFrames_[0] = frame;
     AddAll(model_.At("shapes"), {.frame = frame, .tolerance = tolerance_});
     return std::move(pieces_);
 }
@@ -52,7 +52,7 @@ void Sculptor::AddCopies(const Spec& entry, Setting setting) {
     if (entry.value().Has("if") && !entry["if"].Flag(false)) return;
     if (const Spec joint = entry["in"]) {
         const int bone = BoneNamed(joint, setting);
-        setting.frame = joint_frames_.at(bone);
+        setting.frame = jointFrames_.at(bone);
         setting.binding = rig_.Bind({bone});
     }
     if (const Spec name = entry["on"]) {
@@ -62,14 +62,14 @@ void Sculptor::AddCopies(const Spec& entry, Setting setting) {
         setting.frame[3] = Vec4{setting.surface->Centre(), 1};
         setting.binding = -1;
     }
-    const size_t first_piece = pieces_.size();
+    const size_t firstPiece = pieces_.size();
     for (const Copy& copy : CopiesOf(entry)) {
         Setting own = setting;
         own.frame = setting.frame * copy.placement;
         own.mirrored = setting.mirrored != copy.mirrored;
         AddOne(copy.index ? entry.WithIndex(*copy.index) : entry, own);
     }
-    if (entry["name"]) surfaces_[entry["name"].Text()] = std::make_shared<const Surface>(MeshSince(first_piece));
+    if (entry["name"]) surfaces_[entry["name"].Text()] = std::make_shared<const Surface>(MeshSince(firstPiece));
 }
 
 void Sculptor::AddOne(const Spec& entry, Setting setting) {
@@ -88,7 +88,7 @@ void Sculptor::AddOne(const Spec& entry, Setting setting) {
         if (!bones.empty()) setting.binding = rig_.Bind(bones);
     }
 
-    int bone_to_centre = -1;
+    int boneToCentre = -1;
     if (entry["joint"]) {
         const std::string name = SidedName(entry["joint"], setting.mirrored);
         int bone = rig_.Find(name);
@@ -98,14 +98,14 @@ void Sculptor::AddOne(const Spec& entry, Setting setting) {
             const bool follows = setting.binding < 0 && setting.surface;
             const int binding = follows ? setting.surface->Land(pivot, setting.frame[2]).binding : setting.binding;
             bone = rig_.Add({name, rig_.FirstBone(std::max(binding, 0)), pivot});
-            if (centred) bone_to_centre = bone;
+            if (centred) boneToCentre = bone;
         }
-        joint_frames_.try_emplace(bone, setting.frame);
+        jointFrames_.try_emplace(bone, setting.frame);
         setting.binding = rig_.Bind({bone});
     }
-    const size_t first_piece = pieces_.size();
+    const size_t firstPiece = pieces_.size();
     AddContents(entry, setting);
-    if (bone_to_centre >= 0) rig_.Move(bone_to_centre, MeshSince(first_piece).Bounds().Center());
+    if (boneToCentre >= 0) rig_.Move(boneToCentre, MeshSince(firstPiece).Bounds().Center());
 }
 
 void Sculptor::AddContents(const Spec& entry, const Setting& setting) {
@@ -196,13 +196,13 @@ void Sculptor::Place(Shape shape, const Spec& entry, const Setting& setting) {
 int Sculptor::BoneNamed(const Spec& name, const Setting& setting) const {
     const std::string text = SidedName(name, setting.mirrored);
     const int bone = rig_.Find(text);
-    if (!joint_frames_.contains(bone)) name.Fail(fmt::format("no joint above is named \"{}\"", text));
+    if (!jointFrames_.contains(bone)) name.Fail(fmt::format("no joint above is named \"{}\"", text));
     return bone;
 }
 
-Mesh Sculptor::MeshSince(size_t first_piece) const {
+Mesh Sculptor::MeshSince(size_t firstPiece) const {
     Mesh mesh;
-    for (size_t i = first_piece; i < pieces_.size(); ++i) mesh.Append(pieces_[i].shape.mesh);
+    for (size_t i = firstPiece; i < pieces_.size(); ++i) mesh.Append(pieces_[i].shape.mesh);
     return mesh;
 }
 

@@ -23,7 +23,7 @@ struct Piece {
 class Sculptor {
 public:
     // `tolerance` is how far the triangles may stray from the ideal surface.
-    Sculptor(const Spec& model, Rig& rig, float tolerance, bool sharp_colors);
+    Sculptor(const Spec& model, Rig& rig, float tolerance, bool sharpColors);
 
     std::vector<Piece> Sculpt();
 
@@ -51,7 +51,7 @@ private:
     Shape Blend(const Spec& entry, Setting setting);
     void Place(Shape shape, const Spec& entry, const Setting& setting);
     int BoneNamed(const Spec& name, const Setting& setting) const;
-    Mesh MeshSince(size_t first_piece) const;
+    Mesh MeshSince(size_t firstPiece) const;
 
     Spec model_;
     Rig& rig_;
@@ -59,7 +59,7 @@ private:
     Painter painter_;
     std::vector<Piece> pieces_;
     std::map<std::string, std::shared_ptr<const Surface>> surfaces_;
-    std::map<int, Mat4> joint_frames_;
+    std::map<int, Mat4> jointFrames_;
 };
 
 }  // namespace builder

@@ -44,10 +44,10 @@ std::vector<Ring> RingsOf(const Polygon& profile, bool smooth) {
         const Vec2 out = i + 1 < count ? profile[i + 1] - point : loop ? profile[1] - point : Vec2{0};
         if (i > 0) along += glm::length(in);
         const auto add = [&](Vec2 way) { rings.push_back({point, engine::Normalized(Vec2{way.y, -way.x}), along}); };
-        const bool is_end = !loop && (i == 0 || i + 1 == count);
-        if (is_end && smooth && point.x == 0) {
+        const bool isEnd = !loop && (i == 0 || i + 1 == count);
+        if (isEnd && smooth && point.x == 0) {
             add({(in + out).x, 0});
-        } else if (is_end || smooth || glm::dot(engine::Normalized(in), engine::Normalized(out)) > kCrease) {
+        } else if (isEnd || smooth || glm::dot(engine::Normalized(in), engine::Normalized(out)) > kCrease) {
             add(in + out);
         } else {
             add(in);
@@ -63,20 +63,20 @@ Shape Turned(Polygon profile, bool smooth, const Spec& entry, float tolerance) {
     const std::vector<Ring> rings = RingsOf(profile, smooth);
     const int sides = SidesOf(entry, std::ranges::max(profile, {}, [](Vec2 point) { return point.x; }).x, tolerance);
     const Vec4 ribs = entry["ribs"].Numbers(2, 3);  // How many, how deep, and the turns they wind from end to end.
-    const float rib_depth = sides >= 2 * ribs.x ? ribs.y : 0;
+    const float ribDepth = sides >= 2 * ribs.x ? ribs.y : 0;
     Shape shape;
     shape.mesh.AddGrid(sides, static_cast<int>(rings.size()) - 1, [&](int column, int row) {
         const Ring& ring = rings[row];
         const float turns = Share(column % sides, sides);
         const Vec2 out = OnCircle(turns + ribs.z * ring.along), wave = OnCircle(turns * ribs.x);
-        const float swell = 1 + rib_depth * (wave.y - 1) / 2;
-        const Vec2 facing = (out + Vec2{out.y, -out.x} * rib_depth * ribs.x * wave.x / (2 * swell)) * ring.normal.x;
+        const float swell = 1 + ribDepth * (wave.y - 1) / 2;
+        const Vec2 facing = (out + Vec2{out.y, -out.x} * ribDepth * ribs.x * wave.x / (2 * swell)) * ring.normal.x;
         return Vertex{.position = {out.x * ring.point.x * swell, ring.point.y, out.y * ring.point.x * swell},
                       .normal = engine::Normalized(Vec3{facing.x, ring.normal.y * swell, facing.y}),
                       .sweep = {Share(column, sides), ring.along},
-                      .crease = ring.point.x > 0 ? (1 - wave.y) * std::min(4 * rib_depth, 0.35f) : 0};
+                      .crease = ring.point.x > 0 ? (1 - wave.y) * std::min(4 * ribDepth, 0.35f) : 0};
     });
-    shape.distance = [profile, widen = 1 / (1 - rib_depth)](Vec3 p) {
+    shape.distance = [profile, widen = 1 / (1 - ribDepth)](Vec3 p) {
         return DistanceTo(profile, {std::hypot(p.x, p.z) * widen + 1e-6f, p.y}, true);
     };
     return shape;

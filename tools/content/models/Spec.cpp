@@ -123,8 +123,8 @@ Spec Spec::Child(const Value& value) const {
     const Spec child(value, scope_);
     if (!value.IsText()) return child;
     const std::string text = value.AsText();
-    const bool is_parameter = text.starts_with('$') && std::all_of(text.begin() + 1, text.end(), IsNameLetter);
-    return is_parameter ? child.Parameter(text.substr(1)) : child;
+    const bool isParameter = text.starts_with('$') && std::all_of(text.begin() + 1, text.end(), IsNameLetter);
+    return isParameter ? child.Parameter(text.substr(1)) : child;
 }
 
 std::vector<Spec> Spec::Items() const {

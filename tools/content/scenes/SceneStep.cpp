@@ -98,7 +98,7 @@ void WriteAll(JobContext& context) {
 
 void CheckAll(JobContext& context, const std::string& builtDirectory) {
     // The world below reads built files by itself, so the check depends on all of them.
-    for (const std::string& file : context.List("", "", Tree::kBuilt)) context.PathOf(file, Tree::kBuilt);
+    for (const std::string& file : context.List("", "", Tree::Built)) context.PathOf(file, Tree::Built);
 
     const Sources sources = Expand(context);
     engine::World world({.contentDirectory = builtDirectory});
@@ -127,13 +127,12 @@ std::string ProgramVersion() {
 std::vector<Job> PlanWrite(const Workspace&) { return {{"scenes", WriteAll}}; }
 
 std::vector<Job> PlanCheck(const Workspace& workspace) {
-    return {
-        {"scenes", [built = workspace.PathOf(Tree::kBuilt, "")](JobContext& context) { CheckAll(context, built); }}};
+    return {{"scenes", [built = workspace.PathOf(Tree::Built, "")](JobContext& context) { CheckAll(context, built); }}};
 }
 
 const StepRegistration kWrite({.name = "scenes", .code = {"scenes/", "levels/", "Yaml"}, .plan = PlanWrite});
 const StepRegistration kCheck(
-    {.name = "check", .phase = Phase::kScenes, .version = ProgramVersion(), .plan = PlanCheck});
+    {.name = "check", .phase = Phase::Scenes, .version = ProgramVersion(), .plan = PlanCheck});
 
 }  // namespace
 }  // namespace builder

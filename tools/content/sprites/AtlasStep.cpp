@@ -109,7 +109,7 @@ void BuildPalette(JobContext& context) { context.Write("palette.json", context.R
 
 std::vector<Job> Plan(const Workspace& workspace) {
     std::vector<Job> jobs;
-    if (workspace.Has(Tree::kSource, kPaletteFile)) jobs.push_back({kPaletteFile, BuildPalette});
+    if (workspace.Has(Tree::Source, kPaletteFile)) jobs.push_back({kPaletteFile, BuildPalette});
     for (const std::string& name : FoldersWith(workspace, "sprites", ".svg")) {
         const std::string folder = "sprites/" + name;
         jobs.push_back({folder, [folder](JobContext& context) { BuildAtlas(context, folder); }});
