@@ -11,7 +11,7 @@ using namespace DataInfo;
 template <class Row>
 bool WantsEquipped(const Call& call, const std::vector<Row>& rows, const Row& row, int slots) {
     const bool equip = call.request.Flag("equip");
-    Require(!equip || row.equip || std::ranges::count_if(rows, &Row::equip) < slots, kLimitReached);
+    Require(!equip || HasRoomToEquip(rows, row, slots), kLimitReached);
     return equip;
 }
 

@@ -15,8 +15,6 @@ using namespace DataInfo;
 
 constexpr std::size_t kIdBytes = 6;
 constexpr std::size_t kTokenBytes = 32;
-constexpr std::size_t kShortestName = 3;
-constexpr std::size_t kLongestName = 16;
 constexpr std::size_t kLongestProviderId = 256;
 constexpr int kGuestNumbers = 1'000'000;
 
@@ -71,11 +69,9 @@ MemberData LoginMember(Call& call) { return SignedIn(call, call.request.userToke
 
 MemberData SetUserName(Call& call) {
     const std::string& name = call.request.Text("gameUserName");
-    const auto isPlain = [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    };
-    Require(name.size() >= kShortestName && name.size() <= kLongestName && std::ranges::all_of(name, isPlain),
-            kMalformed);
+    Require(
+        name.size() >= RuleBook::kShortestName && name.size() <= RuleBook::kLongestName && RuleBook::IsPlainName(name),
+        kMalformed);
 
     std::string lowered = name;
     for (char& c : lowered) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;

@@ -10,7 +10,6 @@ using namespace DataInfo;
 
 // An exchange type's tens name the goods, and its units the offer from 1.
 constexpr int kExchangeKindSize = 10;
-constexpr int kBoxesInBundle = 10;
 
 const VideoOffer& OfferedVideo(const Call& call) {
     const auto offer =
@@ -96,7 +95,7 @@ RandomBoxLogListResponse RandomBox(Call& call) {
     Currency::Spend(call.data, Currency::kSoul, call.Afford(Currency::kSoul, RuleBook::RandomBoxPrice(type)));
     RandomBoxLogListResponse reply;
     // Each box is booked before the next is drawn, so that a pet drawn twice is a duplicate the second time.
-    for (int left = type == 1 ? 1 : kBoxesInBundle; left > 0; --left) {
+    for (int left = RuleBook::BoxesInDraw(type); left > 0; --left) {
         call.Book().OpenBox(reply.list.emplace_back(DrawBox(call)));
     }
     return reply;

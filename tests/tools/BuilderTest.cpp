@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/Files.h"
+#include "tests/engine/TestWorld.h"
 #include "tools/content/Storage.h"
 #include "tools/content/Yaml.h"
 
@@ -18,13 +19,11 @@ using testing::HasSubstr;
 class BuilderTest : public testing::Test {
 protected:
     BuilderTest() {
-        EXPECT_TRUE(mkdtemp(root_.data()));
         Put("pages/a.yaml", "text: one.txt");
         Put("pages/b.yaml", "text: two.txt");
         Put("one.txt", "1");
         Put("two.txt", "2");
     }
-    ~BuilderTest() override { std::filesystem::remove_all(root_); }
 
     void Put(const std::string& name, const std::string& text) { WriteBytes(root_ + "/source/" + name, text); }
     std::string Built(const std::string& name) { return engine::ReadFile(root_ + "/out/" + name).value_or("missing"); }
@@ -48,7 +47,8 @@ protected:
                    }}});
     }
 
-    std::string root_ = testing::TempDir() + "builder-XXXXXX";
+    engine::TempFolder folder_;
+    const std::string root_ = folder_.path();
 };
 
 TEST_F(BuilderTest, RedoesOnlyWhatChanged) {

@@ -3,10 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/content/Bundle.h"
+
 namespace builder {
 
-// SHA-256, in hexadecimal.
-std::string Hash(std::string_view bytes);
+using engine::bundle::Hash;
 
 // Replaces the file atomically, or throws.
 void WriteBytes(const std::string& path, std::string_view bytes);

@@ -18,8 +18,8 @@ ENGINE_COMPONENT(BtnMoveGod, direction, btnNext, btnPrev, horizonLayout);
 void BtnMoveGod::OnStart() {
     maxGod = static_cast<int>(Data().LoadGods.size());
     godManager = world().Find<GodManager>();
-    SetArrow(*btnPrev, btnPrev->Need<engine::Image>(), Data().curgod > 0);
-    SetArrow(*btnNext, btnNext->Need<engine::Image>(), Data().curgod < maxGod - 1);
+    SetArrow(*btnPrev, Data().curgod > 0);
+    SetArrow(*btnNext, Data().curgod < maxGod - 1);
 }
 
 void BtnMoveGod::OnPointerDown(engine::PointerEvent&) {
@@ -33,7 +33,7 @@ void BtnMoveGod::OnPointerDown(engine::PointerEvent&) {
         godManager->GodLoadAndInstantiate(Data().LoadGods.at(curgod).GodNo);
     }
     if (curgod == end) godManager->btn_available = true;
-    SetArrow(object(), object().Need<engine::Image>(), curgod != end);
+    SetArrow(object(), curgod != end);
     TintArrow((next ? btnPrev : btnNext)->Need<engine::Image>(), true);
 }
 

@@ -1,9 +1,6 @@
 #include "client/Scripts/Companions/CompanionCard.h"
 
-#include "client/Scripts/Lib/CommonLibrary.h"
 #include "client/Scripts/Tutorial/TutorialPoint.h"
-
-void RefreshTopBar(int counters) { CommonLibrary::instance->TopBarRefresh(counters, false); }
 
 void AnchorTutorial(const engine::Object& card, int step, engine::Vec2 speechOffset, engine::Vec2 speechPivot) {
     auto anchor = std::make_unique<TutorialPoint>();

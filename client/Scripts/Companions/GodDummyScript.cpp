@@ -116,7 +116,7 @@ void GodDummyScript::OnClickPurchase() {
                                  .apply =
                                      [](const BuyGodResult& reply) {
                                          Book().BuyGod(reply.god_no, reply.count);
-                                         RefreshTopBar(CommonLibrary::kAllCounters);
+                                         RefreshTopBar();
                                      },
                                  .show = OnCurrentPage([](GodDummyScript& page) {
                                      page.list_->ClearUI();
@@ -139,7 +139,7 @@ void GodDummyScript::OnClickLevelup() {
                                  .apply =
                                      [no = godNo](const BuyGodResult& reply) {
                                          Book().LevelUpGod(no, reply.count);
-                                         RefreshTopBar(CommonLibrary::kAllCounters);
+                                         RefreshTopBar();
                                      },
                                  .show = OnCurrentPage([](GodDummyScript& page) {
                                      page.GetGodStatusToLevel();

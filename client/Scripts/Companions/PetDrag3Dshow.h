@@ -9,7 +9,6 @@ public:
 
 private:
     void OnFrame() override;
-    bool IsUnder(engine::Vec2 screenPoint) const;
 
     engine::Vec2 lastTouchPosition{0};
     // The finger came down on this model, and it has not been lifted since.

@@ -54,7 +54,7 @@ void petDummyScript::OnClickPurchase() {
                                  .apply =
                                      [](const BuyPetResult& reply) {
                                          Book().BuyPet(reply.pet_no, reply.count);
-                                         RefreshTopBar(CommonLibrary::kAllCounters);
+                                         RefreshTopBar();
                                      },
                                  .show =
                                      [grid = grid_](const BuyPetResult& reply) {

@@ -4,6 +4,7 @@
 #include "client/Scripts/Lib/AudioManager.h"
 #include "client/Scripts/Lib/CommonLibrary.h"
 #include "client/Scripts/Lib/LocalizationManager.h"
+#include "engine/services/AccountSignIn.h"
 
 DataInfo::GameData& Game() {
     DataInfo::GameData* data = Data().gameData();
@@ -14,6 +15,12 @@ DataInfo::GameData& Game() {
 std::string Localized(const std::string& key) { return LocalizationManager::instance->GetLocalizedValue(key); }
 
 void Toast(const std::string& key) { CommonLibrary::instance->AlertCommon(Localized(key)); }
+
+void ToastFailure(const engine::SignInResult& result) {
+    using Failure = engine::SignInResult::Failure;
+    if (result.failure != Failure::None)
+        Toast(result.failure == Failure::SignIn ? "alert_account_faillogin" : "alert_error");
+}
 
 void ShowPopup(const std::string& name) { CommonLibrary::instance->UI_InfoPopUpShow(name, true); }
 

@@ -6,6 +6,10 @@
 #include "client/Scripts/Data/Model/Ledger.h"
 #include "client/Scripts/Data/ServerQData.h"
 
+namespace engine {
+struct SignInResult;
+}
+
 // What every screen needs to read the player's data, ask the server for something and book its answer.
 
 inline DataManager& Data() { return *DataManager::instance; }
@@ -17,6 +21,8 @@ inline void Spend(int type, int count) { Currency::Spend(Game(), type, count); }
 
 std::string Localized(const std::string& key);
 void Toast(const std::string& key);
+// Says why a sign-in with an outside account gave no user, if there is anything to say.
+void ToastFailure(const engine::SignInResult& result);
 // One of CommonLibrary's popups.
 void ShowPopup(const std::string& name);
 // With the click of a button.

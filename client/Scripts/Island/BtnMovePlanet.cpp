@@ -13,10 +13,6 @@ constexpr float kSlideRate = 10;
 
 engine::Vec2 PagePosition() { return {-kPageWidth * static_cast<float>(Data().selectPlanet), 0}; }
 
-void ShowArrow(const engine::Object& button, bool available) {
-    SetArrow(button, button.Need<engine::Image>(), available);
-}
-
 }  // namespace
 
 ENGINE_COMPONENT(BtnMovePlanet, BarsPlanet, direction, btnNext, btnPrev);
@@ -28,7 +24,7 @@ void BtnMovePlanet::OnPointerDown(engine::PointerEvent&) {
     const bool forward = direction == 1;
     const int lastPage = forward ? maxPlanet - 1 : 0;
     if (forward ? page < lastPage : page > lastPage) page += forward ? 1 : -1;
-    ShowArrow(forward ? *btnNext : *btnPrev, page != lastPage);
+    SetArrow(forward ? *btnNext : *btnPrev, page != lastPage);
     TintArrow((forward ? btnPrev : btnNext)->Need<engine::Image>(), true);
 }
 
@@ -36,8 +32,8 @@ void BtnMovePlanet::OnStart() {
     maxPlanet = static_cast<int>(world().Need("PlanetBarGroup")->children().size());
     const int page = Data().selectPlanet = Game().planet;
     BarsPlanet->SetAnchoredPosition(PagePosition());
-    if (page + 1 == maxPlanet) ShowArrow(*btnNext, false);
-    if (page == 0) ShowArrow(*btnPrev, false);
+    if (page + 1 == maxPlanet) SetArrow(*btnNext, false);
+    if (page == 0) SetArrow(*btnPrev, false);
 }
 
 void BtnMovePlanet::OnFrame() {

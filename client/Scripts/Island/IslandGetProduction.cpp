@@ -88,7 +88,7 @@ void IslandGetProduction::ShowClaimed(const GetIslandProductionResult& reply) {
     Reopen();
     if (reply.getcount >= RuleBook::kIslandClaimsPerDay) return;
     Bounce(btnGetCube);
-    CommonLibrary::instance->TopBarRefresh(CommonLibrary::kSugar, false);
+    RefreshTopBar(CommonLibrary::kSugar);
     CommonLibrary::instance->AnimationRewarded(Currency::kSugar, world().Find(IslandManager::kCanvasName),
                                                kRewardIcons);
 }

@@ -1,7 +1,7 @@
 #include "client/Scripts/Island/IslandGetStarItem.h"
 
 #include "client/Scripts/Island/IslandManager.h"
-#include "engine/physics/Physics.h"
+#include "client/Scripts/Lib/Picking.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 
@@ -16,10 +16,7 @@ void IslandGetStarItem::OnFrame() {
     const engine::Input& input = world().input();
     // The canvas is hidden during a cut-scene.
     if (clickbool || !input.PointerPressed() || !world().Find(IslandManager::kCanvasName)) return;
-    const engine::Camera* camera = engine::Camera::Main(world());
-    if (!camera) return;
-    const auto hit = world().Get<engine::Physics>().Raycast(camera->ScreenPointToRay(input.FirstTouch()->position));
-    if (!hit || hit->object != &object()) return;
+    if (ObjectUnderPointer(engine::Camera::Main(world())) != &object()) return;
     clickbool = islandManager->getStarItemSendServer(type);
     if (clickbool) object().Destroy();
 }

@@ -26,7 +26,7 @@ ENGINE_COMPONENT(IslandManager, txt_island_level, txt_availcube, effect_petadd, 
 int IslandManager::Level() { return Data().expToLevelingIsland(Game().safe_spentStarIsland()); }
 
 void IslandManager::UpdateUI() {
-    CommonLibrary::instance->TopBarRefresh(CommonLibrary::kAllCounters, false);
+    RefreshTopBar();
     const float perMinute = Data().GetTotalProductionMinuite();
     const std::string figure = perMinute < kShortFormFrom ? engine::FormatFixed(perMinute, 1)
                                                           : CommonLibrary::FormatNumberABC(static_cast<int>(perMinute));

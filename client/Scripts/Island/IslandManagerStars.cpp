@@ -21,7 +21,7 @@ bool IslandManager::getStarItemSendServer(int type) {
     QueueWrite<Reply>(Data().url_saveDataIslandGetStar, {{"type", type}},
                       {.apply = [](const Reply& reply) { Book().CollectIslandStars(reply.count); },
                        .show = WhileAlive([this](const Reply& reply) {
-                           CommonLibrary::instance->TopBarRefresh(CommonLibrary::kStar, false);
+                           RefreshTopBar(CommonLibrary::kStar);
                            CommonLibrary::instance->AnimationRewarded(Currency::kStar, world().Find(kCanvasName),
                                                                       reply.count);
                        })});

@@ -4,6 +4,7 @@
 #include "client/Scripts/Lobby/CostumePreview.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/FeedbackSet.h"
+#include "engine/anim/Tween.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
@@ -86,9 +87,9 @@ Routine TravelManager::MoveCamera(Pose end, bool lands) {
 
 Routine TravelManager::Glide(Handle<Object> object, Pose start, Pose end, float seconds) {
     for (float elapsed = 0; elapsed < seconds; elapsed += DeltaTime()) {
-        const float left = 1 - elapsed / seconds;
-        object->SetPosition(engine::Lerp(start.position, end.position, 1 - left * left));
-        object->SetRotation(engine::Slerp(start.rotation, end.rotation, 1 - left * left));
+        const float done = engine::ApplyEase(engine::Ease::OutQuad, elapsed / seconds);
+        object->SetPosition(engine::Lerp(start.position, end.position, done));
+        object->SetRotation(engine::Slerp(start.rotation, end.rotation, done));
         co_await engine::NextFrame();
     }
     object->SetPosition(end.position);

@@ -107,7 +107,7 @@ std::string CommonLibrary::FormatNumberABC(int number) {
 }
 
 std::chrono::seconds CommonLibrary::GetTimeUntilNextUTCReset(std::chrono::sys_seconds t) {
-    return std::chrono::floor<std::chrono::days>(t) + std::chrono::days(1) - t;
+    return TimeStamp::UntilMidnight(t);
 }
 
 std::vector<engine::Vec3> CommonLibrary::GenerateCircularPath(engine::Vec3 center, float radius, int points) {

@@ -51,3 +51,8 @@ private:
     engine::Handle<engine::Label> alertLabel;
     engine::Handle<engine::Canvas> currentCanvas;
 };
+
+// Rewrites those counters, with their bounce.
+inline void RefreshTopBar(int counters = CommonLibrary::kAllCounters) {
+    CommonLibrary::instance->TopBarRefresh(counters, false);
+}

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "client/Scripts/Lib/LocalizationManager.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/text/Font.h"

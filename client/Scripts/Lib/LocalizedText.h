@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "client/Scripts/Lib/LocalizationManager.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/Component.h"
 

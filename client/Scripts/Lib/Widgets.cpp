@@ -35,6 +35,10 @@ void SetArrow(const engine::Object& button, engine::Image& arrow, bool available
     TintArrow(arrow, available);
 }
 
+void SetArrow(const engine::Object& button, bool available) {
+    SetArrow(button, button.Need<engine::Image>(), available);
+}
+
 void ShowOwnership(const engine::Object& card, bool owned, bool equipped) {
     card.Child("Owned")->SetActive(owned);
     card.Child("Active")->SetActive(equipped);

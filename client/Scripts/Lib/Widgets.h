@@ -27,6 +27,8 @@ std::string LevelText(int level);
 // A paging arrow is dim at the end of its range. SetArrow also stops the button from bouncing there.
 void TintArrow(engine::Image& arrow, bool available);
 void SetArrow(const engine::Object& button, engine::Image& arrow, bool available);
+// For a button whose own image is the arrow.
+void SetArrow(const engine::Object& button, bool available);
 
 // Switches the marks and buttons of a costume's, god's or pet's card.
 void ShowOwnership(const engine::Object& card, bool owned, bool equipped);

@@ -16,24 +16,23 @@ ENGINE_COMPONENT(CharacterManager, bar_life, bar_speed, bar_booster, txt_life, t
                  popup_NameChange, Input_username, txt_usernamealert, BtnChange, PlayerParent, PlayerPreviewBg, ExpUI);
 ENGINE_HANDLERS(CharacterManager, onClickUserNameChange);
 
+namespace ResultCode = DataInfo::ResultCode;
+
 namespace {
 
 constexpr float kPanelToModel = 1.5f;
 constexpr float kBackdropScreenX = 380;
-constexpr size_t kShortestName = 3, kLongestName = 16;
-constexpr std::string_view kNameLetters = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-constexpr const char* kRenamed = "1";
 const std::map<std::string, std::string> kRenameRefusals = {
-    {"2", "chg_username4"},
-    {"3", "chg_username_limitdate"},
-    {"4", "chg_username_limitword"},
+    {ResultCode::kNameTaken, "chg_username4"},
+    {ResultCode::kNameTooSoon, "chg_username_limitdate"},
+    {ResultCode::kNameForbidden, "chg_username_limitword"},
 };
 
 // The key of the text that says what is wrong with a name, or null.
 const char* NameFault(std::string_view name) {
-    if (name.find_first_not_of(kNameLetters) != std::string_view::npos) return "chg_username1";
-    if (name.size() < kShortestName) return "chg_username2";
-    return name.size() > kLongestName ? "chg_username3" : nullptr;
+    if (!RuleBook::IsPlainName(name)) return "chg_username1";
+    if (name.size() < RuleBook::kShortestName) return "chg_username2";
+    return name.size() > RuleBook::kLongestName ? "chg_username3" : nullptr;
 }
 
 void SetX(engine::Object& object, float x) { object.SetPosition({x, object.Position().y, object.Position().z}); }
@@ -124,7 +123,7 @@ void CharacterManager::levelExpCharger(const std::string& expType) {
 
     const auto show = [this, stat](const auto&) {
         available = true;
-        CommonLibrary::instance->TopBarRefresh(CommonLibrary::kSugar, false);
+        RefreshTopBar(CommonLibrary::kSugar);
         ShowValues();
         ShowLevel(*stat, false);
     };
@@ -143,7 +142,7 @@ void CharacterManager::onClickUserNameChange() {
 
 void CharacterManager::Server_UpdateUserName(const std::string& username) {
     const auto apply = [username](const DataInfo::MemberData& reply) {
-        if (reply.result_code != kRenamed) return;
+        if (reply.result_code != ResultCode::kOk) return;
         Data().gameUserName = Data().userData().gameUserName = username;
         Data().EncryptSaveUserLocal();
     };
@@ -153,7 +152,7 @@ void CharacterManager::Server_UpdateUserName(const std::string& username) {
 }
 
 void CharacterManager::ShowRename(const DataInfo::MemberData& reply) {
-    if (reply.result_code == kRenamed) {
+    if (reply.result_code == ResultCode::kOk) {
         SetText(txt_usernamealert, "");
         popup_NameChange->SetActive(false);
         SetText(txt_myname, Data().gameUserName);

@@ -30,7 +30,7 @@ void ClothDummyScript::Server_saveDataClothBuy() {
     SelectClothitem* list = &List();
     const auto show = [list](const auto& reply) {
         list->UpdateUIclothList(reply.cloth_no);
-        CommonLibrary::instance->TopBarRefresh(CommonLibrary::kCandy, false);
+        RefreshTopBar(CommonLibrary::kCandy);
         if (auto* summary = list->world().Find<CharacterChangeManager>()) summary->statUIRefresh();
     };
     QueueWrite<DataInfo::BuyClothResult>(

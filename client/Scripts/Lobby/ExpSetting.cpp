@@ -10,7 +10,6 @@ ENGINE_COMPONENT(ExpSetting, level_icon, bar_exp, levelInfoPopup);
 namespace {
 
 constexpr int kMaxLevel = 60;
-constexpr float kLifePerLevel = 50;
 
 int TierOf(int level) { return std::min(level / 10, ExpSetting::kTiers - 1); }
 std::string LifeText(float life) { return "HP +" + engine::FormatGeneral(life); }
@@ -44,5 +43,5 @@ void ExpSetting::ShowTier() {
     SetText(panel, "level_prev", LevelText(userLevel));
     SetText(panel, "level_next", LevelText(userLevel + 1));
     SetText(panel, "life_prev", LifeText(life));
-    SetText(panel, "life_next", LifeText(life + kLifePerLevel));
+    SetText(panel, "life_next", LifeText(life + RuleBook::kHpPerUserLevel));
 }

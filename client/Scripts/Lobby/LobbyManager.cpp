@@ -30,11 +30,7 @@ constexpr std::pair<int, int> kTutorialResumes[] = {{9, 8},   {10, 11}, {12, 11}
 const engine::Color kCleared{1, 0, 0, 1}, kNotCleared{0.85f, 0.85f, 0.85f, 1};
 const engine::Color kLitStar{1, 1, 1, 1}, kUnlitStar{0, 0, 0, 0.4f};
 
-// With the stage whose clear opens each; 0 for none.
-constexpr struct {
-    const char* name;
-    int stage;
-} kGodSlots[] = {{"SkillSlotGod1", 0}, {"SkillSlotGod2", 4}, {"SkillSlotGod3", 5}};
+constexpr const char* kGodSlots[] = {"SkillSlotGod1", "SkillSlotGod2", "SkillSlotGod3"};
 
 void Tint(const LobbyManager::Images& images, engine::Color color) {
     for (const auto& image : images) image->color = color;
@@ -61,7 +57,7 @@ void LobbyManager::OnCreate() {
 }
 
 void LobbyManager::OnEnable() {
-    CommonLibrary::instance->TopBarRefresh(CommonLibrary::kAllCounters, false);
+    RefreshTopBar();
     AudioManager::Instance->PlayBGMSound(AudioManager::Instance->BGM_Sounds.at(kLobbyTune));
     Refresh();
 }
@@ -111,9 +107,9 @@ void LobbyManager::UpdateUI() {
 
 void LobbyManager::InitializeGodSkills() {
     for (int slot = 0; slot < std::ssize(godSlots_); ++slot) {
-        godSlots_[slot] = world().Need(kGodSlots[slot].name);
+        godSlots_[slot] = world().Need(kGodSlots[slot]);
         ResetSkillSlot(*godSlots_[slot]);
-        if (kGodSlots[slot].stage > 0 && !Game().IsCleared(kGodSlots[slot].stage)) SetLockUI(*godSlots_[slot]);
+        if (!RuleBook::IsGodSlotOpen(Game(), slot)) SetLockUI(*godSlots_[slot]);
     }
     std::vector<int> equipped;
     for (const DataInfo::GodInven& god : Game().safe_godInven()) {

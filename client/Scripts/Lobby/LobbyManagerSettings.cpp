@@ -22,10 +22,10 @@ struct LinkRefusal {
 };
 
 const std::map<std::string, LinkRefusal> kLinkRefusals = {
-    {"1005", {"alert_user_deleted", true}},
-    {"1006", {"alert_user_ban", true}},
-    {"1007", {"alert_account_alreadylink", false}},
-    {"1008", {"alert_account_anotherlink", true}},
+    {DataInfo::ResultCode::kDeleted, {"alert_user_deleted", true}},
+    {DataInfo::ResultCode::kBanned, {"alert_user_ban", true}},
+    {DataInfo::ResultCode::kAlreadyLinked, {"alert_account_alreadylink", false}},
+    {DataInfo::ResultCode::kLinkedToAnother, {"alert_account_anotherlink", true}},
 };
 
 void SignOutOfGoogle() { Data().world().Get<engine::AccountSignIn>().SignOut(); }
@@ -47,8 +47,8 @@ engine::Routine LobbyManager::AccountLinkGoogle() {
     const engine::SignInResult result = co_await world().Get<engine::AccountSignIn>().SignIn();
     if (result.user) {
         Data().Run(ServerAccountLink(DataInfo::kGoogleLogin, result.user->id, result.user->email));
-    } else if (result.failure != engine::SignInResult::Failure::None) {
-        Toast(result.failure == engine::SignInResult::Failure::SignIn ? "alert_account_faillogin" : "alert_error");
+    } else {
+        ToastFailure(result);
     }
 }
 

@@ -40,7 +40,7 @@ void SkillDummyScript::OnClickPurchase() {
     available = false;
     BtnPurchase->Need<engine::Button>().SetEnabled(false);
     const auto show = [this](const auto&) {
-        CommonLibrary::instance->TopBarRefresh(CommonLibrary::kAllCounters, false);
+        RefreshTopBar();
         UpdateUI();
     };
     QueueWrite<DataInfo::BuySkillLevelUpResult>(

@@ -9,9 +9,8 @@ constexpr int kIcons = 10;
 }  // namespace
 
 void ShowReward(int type, std::string_view canvas, int counters) {
-    CommonLibrary& library = *CommonLibrary::instance;
-    library.TopBarRefresh(counters, false);
-    library.AnimationRewarded(type, library.world().Find(canvas), kIcons);
+    RefreshTopBar(counters);
+    CommonLibrary::instance->AnimationRewarded(type, Data().world().Find(canvas), kIcons);
 }
 
 void CreditSweets(int type, int count) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "client/Scripts/Lib/Picking.h"
 #include "client/Scripts/Shop/ShopManager.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 
@@ -29,9 +29,7 @@ void RandomBoxDummy::Wrap(std::string_view originalType) {
 
 void RandomBoxDummy::OnFrame() {
     if (!world().input().PointerPressed() || !shopManager->randombox_hit_available) return;
-    const auto hit =
-        world().Get<engine::Physics>().Raycast(mainCamera->ScreenPointToRay(world().input().FirstTouch()->position));
-    if (!hit || hit->object != &object()) return;
+    if (ObjectUnderPointer(mainCamera) != &object()) return;
     shopManager->randombox_hit_available = false;
     ++shopManager->randomobox_hit_currentcount;
     shopManager->OpenRandomBoxAnimation(box_no);

@@ -30,7 +30,7 @@ const std::array<ShopManager::Video, 3> ShopManager::kVideos{{
 
 void ShopManager::OnEnable() {
     AdManager::onRewarded.Add(*this, [this](const std::string& placement) { Server_AdverReward(placement); });
-    CommonLibrary::instance->TopBarRefresh(CommonLibrary::kAllCounters, false);
+    RefreshTopBar();
     randomobox_hit_currentcount = 0;
     ShowTab(0);
 }

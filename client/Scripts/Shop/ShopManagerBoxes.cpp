@@ -16,8 +16,6 @@ using engine::Vec3;
 
 namespace {
 
-constexpr int kSingleDraw = 1;
-constexpr size_t kBoxesInBundle = 10;
 constexpr int kBoxesInRow = 5;
 const Vec3 kBoxScale{4, 8, 4}, kOpenScale{10, 20, 10}, kOpenPosition{0, 2.46f, 0}, kTurnEachSecond{0, 30, 0};
 constexpr float kSingleBob = 0.2f, kBundleBob = 0.4f;
@@ -35,7 +33,7 @@ constexpr Entrance kPetEntrance{"backlight_pet", 1, 4}, kGodEntrance{"backlight_
 constexpr float kDuplicateStay = 1.5f, kChangeSeconds = 0.5f;
 
 Vec3 PlaceOf(int type, int index) {
-    if (type == kSingleDraw) return {0, 2, 0};
+    if (type == RuleBook::kSingleDraw) return {0, 2, 0};
     return {static_cast<float>(index % kBoxesInRow) * 2.5f - 5, index < kBoxesInRow ? 4 : 0.8f, 0};
 }
 
@@ -84,9 +82,9 @@ void ShopManager::Server_RandomBox(int type, int need_soul) {
 void ShopManager::EnterBoxScene(int type, const std::vector<RandomBoxLog>& boxes) {
     available_randombox = true;
     // The player may have left the shop while the reply was on its way.
-    if (!IsLive() || boxes.empty()) return CommonLibrary::instance->TopBarRefresh(CommonLibrary::kAllCounters, false);
+    if (!IsLive() || boxes.empty()) return RefreshTopBar();
     randomBoxList = boxes;
-    randomBoxList.resize(std::min(boxes.size(), type == kSingleDraw ? 1 : kBoxesInBundle));
+    randomBoxList.resize(std::min<size_t>(boxes.size(), RuleBook::BoxesInDraw(type)));
     ShowBoxScene(true);
     RandomBoxPrefabIntantiate(type);
 }
@@ -109,7 +107,7 @@ void ShopManager::RandomBoxPrefabIntantiate(int type) {
         dummy.box_no = i + 1;
         dummy.mainCamera = &CameraRandomBox->Need<engine::Camera>();
         dummy.Wrap(randomBoxList[i].originalType);
-        Animate(box, dummy.box_no, type == kSingleDraw ? kSingleBob : kBundleBob);
+        Animate(box, dummy.box_no, type == RuleBook::kSingleDraw ? kSingleBob : kBundleBob);
     }
 }
 
@@ -218,5 +216,5 @@ void ShopManager::RandomBoxAniClose() {
 
     randomobox_hit_currentcount = 0;
     ShowBoxScene(false);
-    CommonLibrary::instance->TopBarRefresh(CommonLibrary::kAllCounters, false);
+    RefreshTopBar();
 }

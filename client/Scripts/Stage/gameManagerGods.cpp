@@ -80,7 +80,7 @@ Routine gameManager::SkillofGod(int GodNo) {
 
     // A god whose model did not load still casts, from where the model would have been.
     const GodObjectPair& god = Data().LoadGods.at(GodNo);
-    Object* parent = object().parent();
+    const Ref parent = object().parent();
     const Ref model =
         god.GodObejct ? world().Instantiate(god.GodObejct, parent) : world().CreateObject("AbsentGod", parent);
     model->SetPosition(player->Position() + Vec3{random().Range(-0.5f, 0.5f), -0.7f, random().Range(-0.5f, 0.5f)});

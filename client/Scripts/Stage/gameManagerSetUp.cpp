@@ -115,13 +115,11 @@ void gameManager::FillGodSlots() {
     }
     if (equipped.size() > std::size(kGodSlots)) equipped.clear();
 
-    // The second slot opens with stage 4 and the third with stage 5.
-    const bool locked[] = {false, !Game().IsCleared(4), !Game().IsCleared(5)};
-    for (size_t i = 0; i < std::size(kGodSlots); ++i) {
+    for (int i = 0; i < std::ssize(kGodSlots); ++i) {
         Object* slot = world().Need(kGodSlots[i]);
-        if (i < equipped.size()) {
+        if (i < std::ssize(equipped)) {
             world().Instantiate(GodSkillSlotUI.at(equipped[i]), slot);
-        } else if (Object* cover = world().Instantiate(SkillLock, slot); locked[i]) {
+        } else if (Object* cover = world().Instantiate(SkillLock, slot); !RuleBook::IsGodSlotOpen(Game(), i)) {
             cover->Child("lock")->SetActive(true);
         }
     }

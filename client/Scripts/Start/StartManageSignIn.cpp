@@ -35,7 +35,6 @@ void StartManage::SignGuest() {
 }
 
 engine::Routine StartManage::SignInWithGoogle() {
-    using Failure = engine::SignInResult::Failure;
     if (!BeginSignIn()) co_return;
     const engine::SignInResult result = co_await world().Get<engine::AccountSignIn>().SignIn();
     if (result.user) {
@@ -43,7 +42,6 @@ engine::Routine StartManage::SignInWithGoogle() {
         Data().CreateMember(DataInfo::kGoogleLogin, result.user->id, result.user->email);
         co_return;
     }
-    if (result.failure != Failure::None)
-        Toast(result.failure == Failure::SignIn ? "alert_account_faillogin" : "alert_error");
+    ToastFailure(result);
     OnSignInFailed();
 }

@@ -14,6 +14,8 @@ constexpr float kDesignAspect = 9.0f / 16;
 
 }  // namespace
 
+float KeepCameraWidth::Widening(float aspect) { return std::max(kDesignAspect / aspect, 1.0f); }
+
 void KeepCameraWidth::OnCreate() {
     const engine::Camera& camera = object().Need<engine::Camera>();
     fieldOfView_ = camera.fieldOfView;
@@ -22,7 +24,7 @@ void KeepCameraWidth::OnCreate() {
 
 void KeepCameraWidth::OnLateFrame() {
     engine::Camera& camera = object().Need<engine::Camera>();
-    const float widening = std::max(kDesignAspect / camera.Aspect(), 1.0f);
+    const float widening = Widening(camera.Aspect());
     camera.orthographicSize = orthographicSize_ * widening;
     camera.fieldOfView = 2 * std::atan(std::tan(fieldOfView_ / 2 * engine::kDegToRad) * widening) / engine::kDegToRad;
 }

@@ -1,11 +1,11 @@
 // Each folder below sprites/ becomes an atlas: PNG pages and an index of the sprites on them.
 
 #include <fmt/format.h>
-#include <stb/stb_image_write.h>
 #include <stb/stb_rect_pack.h>
 
 #include <set>
 
+#include "engine/render/Texture.h"
 #include "tools/content/JobContext.h"
 #include "tools/content/Step.h"
 #include "tools/content/sprites/SpriteSheet.h"
@@ -39,16 +39,6 @@ void Blit(const Drawing& drawing, const stbrp_rect& place, Page& page) {
     }
 }
 
-std::string EncodePng(const Page& page) {
-    std::string png;
-    const auto append = [](void* to, void* bytes, int size) {
-        static_cast<std::string*>(to)->append(static_cast<const char*>(bytes), size);
-    };
-    stbi_write_png_to_func(append, &png, page.width, page.height, kChannels, page.pixels.data(),
-                           page.width * kChannels);
-    return png;
-}
-
 Value Numbers(engine::Vec4 numbers) { return Value::List({numbers.x, numbers.y, numbers.z, numbers.w}); }
 
 // Fills one page from `waiting` and leaves there what did not fit.
@@ -77,7 +67,7 @@ void PackPage(JobContext& context, const std::string& file, const std::vector<Dr
                        {"size", Value::List({drawing.size.x, drawing.size.y})},
                        {"border", Numbers(drawing.border)}}));
     }
-    context.Write(file, EncodePng(page));
+    context.Write(file, engine::EncodePng(page.pixels, page.width, page.height));
     std::erase_if(waiting, [](const stbrp_rect& place) { return place.was_packed; });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -70,6 +71,12 @@ auto FindRow(Rows& rows, int no) -> decltype(rows.data()) {
         if (row.no == no) return &row;
     }
     return nullptr;
+}
+
+// Whether one more of the rows may be equipped; a row that already is may always be sent again.
+template <class Rows>
+bool HasRoomToEquip(const Rows& rows, const typename Rows::value_type& row, int limit) {
+    return row.equip || std::ranges::count(rows, true, &Rows::value_type::equip) < limit;
 }
 
 // The values of GameData that have accessors, as they stand in its JSON form.

@@ -23,6 +23,7 @@ constexpr Step kHighStatPrices[] = {{11, 15000}, {12, 18000}, {13, 22000}, {14, 
 constexpr Step kExchangePrices[] = {{10, 1440}, {11, 30},  {12, 240}, {13, 720},      {20, 1440},
                                     {21, 30},   {22, 240}, {23, 720}, {INT_MAX, 1440}};
 
+constexpr int kBoxesInBundle = 10;
 constexpr int kOneBoxPrice = 50;
 constexpr int kTenBoxesPrice = 450;
 constexpr int kPetCopyPrice = 500;
@@ -134,13 +135,20 @@ float RuleBook::ProductionPerMinute(const GameData& data) const {
     return ProductionOfLevel(expToLevelingIsland(data.safe_spentStarIsland()), 1) + ProductionOfPets(data);
 }
 
+int RuleBook::BoxesInDraw(int randomBoxType) { return randomBoxType == kSingleDraw ? 1 : kBoxesInBundle; }
+
+bool RuleBook::IsPlainName(std::string_view name) {
+    return std::ranges::all_of(
+        name, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+}
+
 int RuleBook::StatUpgradePrice(int level) {
     return level <= kLastEvenlyPricedStatLevel ? level * kStatPricePerLevel : ValueAt(kHighStatPrices, level);
 }
 
 int RuleBook::ExchangePrice(int exchangeType) { return ValueAt(kExchangePrices, exchangeType); }
 
-int RuleBook::RandomBoxPrice(int randomBoxType) { return randomBoxType == 1 ? kOneBoxPrice : kTenBoxesPrice; }
+int RuleBook::RandomBoxPrice(int randomBoxType) { return randomBoxType == kSingleDraw ? kOneBoxPrice : kTenBoxesPrice; }
 
 int RuleBook::PetCopyPrice(int petNo) const {
     const PetInfo::PetList* info = petDict.Find(petNo);

@@ -57,6 +57,10 @@ public:
     static constexpr int kIslandClaimsPerDay = 3;
     static constexpr int kMinutesBetweenIslandClaims = 30;
     static constexpr int kCalendarDays = 9;
+    static constexpr float kHpPerUserLevel = 50;
+    // The randombox_type of one box. The other type is a bundle.
+    static constexpr int kSingleDraw = 1;
+    static constexpr std::size_t kShortestName = 3, kLongestName = 16;
     // A run that gathered fewer sugar cubes earns no video bonus.
     static constexpr int kMinCubesForVideoBonus = 100;
 
@@ -95,6 +99,8 @@ public:
     bool CanLearnSkill(const DataInfo::GameData& data, const SkillInfo::SkillList& skill) const;
     GodGains StatToGodByLevelUp(int godNo, int level) const;
     GodStats StatToGodAndLevel(int godNo, int level) const;
+    // Slots count from 0. GodSlots is how many gods may be equipped.
+    static bool IsGodSlotOpen(const DataInfo::GameData& data, int slot);
     static int GodSlots(const DataInfo::GameData& data);
 
     // Stages.
@@ -114,6 +120,10 @@ public:
     static float GetPetProduction(int count, int type);
     float ProductionOfPets(const DataInfo::GameData& data) const;
     float ProductionPerMinute(const DataInfo::GameData& data) const;
+
+    static int BoxesInDraw(int randomBoxType);
+    // Whether a player name holds nothing but digits and the letters A to Z, in either case.
+    static bool IsPlainName(std::string_view name);
 
     // Prices that no table carries.
     static int StatUpgradePrice(int level);        // Sugar cubes.

@@ -13,7 +13,6 @@ constexpr StatBonus kStatBonuses[] = {
     {250, 1.0f, 5.0f}, {300, 1.1f, 5.8f},  {360, 1.2f, 6.6f},  {420, 1.3f, 7.5f},  {490, 1.4f, 8.4f},
     {560, 1.5f, 9.4f}, {640, 1.6f, 10.4f}, {720, 1.7f, 11.5f}, {810, 1.8f, 12.6f}, {900, 1.9f, 13.8f},
 };
-constexpr float kHpPerUserLevel = 50;
 constexpr float kFullPercent = 100;
 
 int Length(const std::vector<int>& table) { return static_cast<int>(table.size()); }

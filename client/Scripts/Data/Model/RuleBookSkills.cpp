@@ -33,8 +33,8 @@ constexpr Upgrade kUpgrades[] = {
 };
 
 constexpr int kChainLength = 100;
-constexpr int kStageOfSecondGodSlot = 4;
-constexpr int kStageOfThirdGodSlot = 5;
+// The stages whose clears open the second and the third god slot.
+constexpr std::array kGodSlotStages{4, 5};
 
 template <class T>
 std::span<const T> UpToLevel(std::span<const T> gains, int level) {
@@ -88,7 +88,12 @@ GodStats RuleBook::StatToGodAndLevel(int godNo, int level) const {
     return stats;
 }
 
+bool RuleBook::IsGodSlotOpen(const DataInfo::GameData& data, int slot) {
+    return slot == 0 || data.IsCleared(kGodSlotStages.at(slot - 1));
+}
+
 int RuleBook::GodSlots(const DataInfo::GameData& data) {
-    if (data.IsCleared(kStageOfThirdGodSlot)) return 3;
-    return data.IsCleared(kStageOfSecondGodSlot) ? 2 : 1;
+    int lastOpen = std::ssize(kGodSlotStages);
+    while (!IsGodSlotOpen(data, lastOpen)) --lastOpen;
+    return lastOpen + 1;
 }

@@ -3,6 +3,7 @@
 #include "client/Scripts/Stage/Player/CharacterMove.h"
 #include "client/Scripts/Stage/Tags.h"
 #include "client/Scripts/Stage/gameManager.h"
+#include "engine/anim/Tween.h"
 #include "engine/scene/Fields.h"
 
 using namespace engine;
@@ -48,7 +49,7 @@ Routine TunnelController::RotateToTarget() {
     const Quat start = Leveling->Rotation(), target = Euler(targetAngle);
     for (float progress = 0; Angle(Leveling->Rotation(), target) >= kArrivedDegrees;) {
         progress = std::min(progress + rotationSpeed * DeltaTime(), 1.0f);
-        Leveling->SetRotation(Nlerp(start, target, 1 - (1 - progress) * (1 - progress)));
+        Leveling->SetRotation(Nlerp(start, target, ApplyEase(Ease::OutQuad, progress)));
         player->SetPosition(RePostion->Position());
         co_await NextFrame{};
     }

@@ -104,7 +104,7 @@ void GameOverScoreManager::Server_saveDataGameOver() {
         if (monsters == 0) result.killMonsterCount = 0;
         if (bosses == 0) result.killBossCount = 0;
         Book().FinishStage(stage, cleared, result);
-        CommonLibrary::instance->TopBarRefresh(CommonLibrary::kAllCounters, false);
+        RefreshTopBar();
     };
     QueueWrite<GameDataResult>(Data().url_saveDataGameOver, form,
                                {.apply = book, .show = WhileAlive(&GameOverScoreManager::ShowRewards)});
@@ -132,7 +132,7 @@ void GameOverScoreManager::Server_AdverRewardStage(const std::string& placementN
     const auto credit = [](const RewardStageDataResult& bonus) {
         Credit(Currency::kSugar, bonus.countSugar);
         Credit(Currency::kCandy, bonus.countCandy);
-        CommonLibrary::instance->TopBarRefresh(CommonLibrary::kAllCounters, false);
+        RefreshTopBar();
     };
     QueueWrite<RewardStageDataResult>(
         Data().url_saveDataAdverStageOver,
