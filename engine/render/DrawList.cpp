@@ -34,11 +34,12 @@ void DrawList::AddModel(const Model& model, const Mat4& placement, const Surface
     const bool mirrored = glm::dot(glm::cross(Vec3(placement[0]), Vec3(placement[1])), Vec3(placement[2])) < 0;
     const Blend least = std::max(surface.blend, surface.tint.a < 1 ? Blend::Alpha : Blend::Opaque);
     const MeshInstance instance{ToRows(placement), surface.tint, static_cast<float>(firstJoint), surface.glow,
-                                surface.rim};
+                                surface.rim, surface.contour};
     const Vec3 scale{Length(Vec3(placement[0])), Length(Vec3(placement[1])), Length(Vec3(placement[2]))};
     const Vec3 size = model.bounds.Size() * scale;
     const float share = std::max({size.x, size.y, size.z}) / std::max(2 * view.HalfSizeAt(depth).y, 1e-6f);
-    models.push_back({&model, fullDetail || surface.fullDetail ? 1 : share, least, mirrored, depth, instance});
+    const bool insideOut = mirrored != (surface.contour > 0);
+    models.push_back({&model, fullDetail || surface.fullDetail ? 1 : share, least, insideOut, depth, instance});
 }
 
 void DrawList::ChooseMeshes() {
@@ -59,6 +60,7 @@ void DrawList::ChooseMeshes() {
             ++level;
         }
         for (const auto& mesh : model->levels[level]) {
+            if (instance.contour > 0 && mesh->blend != Blend::Opaque) continue;
             meshes.push_back({mesh.get(), std::max(mesh->blend, blend), mirrored, depth, instance});
         }
     }

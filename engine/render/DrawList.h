@@ -23,12 +23,14 @@ struct Surface {
     // Raises every mesh of the model to at least this blend.
     Blend blend = Blend::Opaque;
     bool fullDetail = false;
+    // Above 0, this copy is a contour: the inside of a dark shell that far out from the surface, in world units.
+    float contour = 0;
 };
 
 struct MeshInstance {
     MatrixRows placement;
     Color tint;
-    float firstJoint, glow, rim;
+    float firstJoint, glow, rim, contour;
 };
 
 // The colour is premultiplied, so additive quads, which simply have no alpha, share a draw with the others.

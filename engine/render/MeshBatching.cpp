@@ -13,11 +13,11 @@ size_t VertexCount(MeshBatch batch) { return batch.front().mesh->vertices.size()
 
 bool CanMerge(MeshBatch batch) {
     return !batch.front().mesh->skinned && !batch.front().mirrored && VertexCount(batch) <= kMostVerticesToMerge &&
-           std::ranges::all_of(batch, [](const auto& draw) { return draw.instance.rim == 1; });
+           std::ranges::all_of(batch, [](const auto& draw) { return draw.instance.rim == 1 && draw.instance.contour == 0; });
 }
 
 void Append(const DrawList::MeshDraw& draw, Mesh& merged) {
-    const auto& [rows, tint, firstJoint, glow, rim] = draw.instance;
+    const auto& [rows, tint, firstJoint, glow, rim, contour] = draw.instance;
     const auto place = [&rows](Vec4 v) {
         return Vec3(glm::dot(rows[0], v), glm::dot(rows[1], v), glm::dot(rows[2], v));
     };

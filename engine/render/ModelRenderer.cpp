@@ -10,10 +10,11 @@ namespace {
 
 // How far a clip may carry a model out of its rest box, as a share of the box's diagonal.
 constexpr float kPoseMargin = 0.5f;
+constexpr Color kContourTint{0.45f, 0.24f, 0.5f, 1};
 
 }  // namespace
 
-ENGINE_COMPONENT(ModelRenderer, model, color, glow, rim, blend, exposeBones, fullDetail);
+ENGINE_COMPONENT(ModelRenderer, model, color, glow, rim, contour, blend, exposeBones, fullDetail);
 
 void ModelRenderer::SetModel(Asset<Model> replacement) {
     for (const ExposedBone& bone : std::exchange(bones_, {})) {
@@ -56,6 +57,10 @@ void ModelRenderer::Draw(DrawList& list) {
     const float margin = shown->joints.empty() ? 0 : Length(bounds.Size()) * kPoseMargin;
     if (!list.view.Sees({bounds.min - margin, bounds.max + margin})) return;
     list.AddModel(*shown, object().WorldMatrix(), {color, glow, rim, blend, fullDetail}, list.joints.size());
+    if (contour > 0 && color.a >= 1) {
+        const Surface shell{kContourTint, 1, 0, Blend::Opaque, false, contour * std::abs(object().WorldScale().x)};
+        list.AddModel(*shown, object().WorldMatrix(), shell, list.joints.size());
+    }
     if (!shown->joints.empty()) AddJoints(list);
 }
 

@@ -22,6 +22,8 @@ public:
     float glow = 0;
     // The strength of the rim light.
     float rim = 1;
+    // The width of a dark line around it, in the model's own units. It doubles the triangles.
+    float contour = 0;
     // Alpha or additive for the whole model. A colour with alpha below 1 implies alpha.
     Blend blend = Blend::Opaque;
     // Gives each bone an object below this one. The skin then follows those objects, wherever they are moved.

@@ -50,6 +50,15 @@ TEST_F(Drawing, AModelKeepsItsSideItsColourAndItsClipsTurn) {
     }
 }
 
+TEST_F(Drawing, AContourSurroundsAModelWithoutCoveringIt) {
+    Build();
+    AddCamera();
+    Make(R"({"name": "It", "ModelRenderer": {"model": "arm", "contour": 0.5}})");
+    EXPECT_TRUE(Near(ColorAt(3, 0), kOrange, 3));
+    EXPECT_LT(Length(ColorAt(4.25f, 0)), 150);
+    EXPECT_TRUE(Near(ColorAt(4.8f, 0), kSky));
+}
+
 TEST_F(Drawing, ACrowdSharesDrawsAndStaysWithinTheTriangleBudget) {
     Build();
     AddCamera();

@@ -12,6 +12,7 @@
 #include "client/Scripts/Stage/gameManager.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/anim/Avatar.h"
 #include "engine/anim/Tween.h"
 
@@ -23,6 +24,8 @@ constexpr int kPlayTunes = 6;
 constexpr int kBossStages[] = {5, 10};
 constexpr float kShowerSeconds = 1;
 constexpr float kAvatarScale = 2.3f;
+// Without a dark line the character is lost among the pastel sweets.
+constexpr float kAvatarContour = 0.016f;
 constexpr float kWalkSeconds = 1, kCoveredSeconds = 0.2f, kGoSeconds = 1;
 constexpr const char* kGodSlots[] = {"SkillGod1", "SkillGod2", "SkillGod3"};
 
@@ -88,6 +91,7 @@ void gameManager::ApplyCharacterSkin(int clothNo) {
     SetPlayerVeil(*avatar);
     PoseAvatar(false);
     avatar->SetLocalScale(kAvatarScale);
+    avatar->Need<ModelRenderer>().contour = kAvatarContour;
     // The jump to the start would otherwise fling the hair and the veil about.
     if (auto* springs = avatar->Get<Avatar>()) springs->SetEnabled(false);
     if (auto* animator = avatar->Get<Animator>(); animator && playerAnimatorController) {

@@ -64,7 +64,7 @@ void MeshPainter::PaintOpaque(DrawList& list) {
     MergeSmallBatches(batches, merged);
     for (MeshBatch batch : batches) Paint(list, batch, meshes_.Of(*batch.front().mesh));
     if (merged.indices.empty()) return;
-    const DrawList::MeshDraw draw{&merged, Blend::Opaque, false, 0, {ToRows(Mat4(1)), kWhite, 0, 0, 1}};
+    const DrawList::MeshDraw draw{&merged, Blend::Opaque, false, 0, {ToRows(Mat4(1)), kWhite, 0, 0, 1, 0}};
     Paint(list, {&draw, 1}, MeshCopy(merged, GL_STREAM_DRAW));
 }
 

@@ -15,7 +15,7 @@ layout(location = 3) in vec4 jointIndices;
 layout(location = 4) in vec4 jointWeights;
 layout(location = 5) in mat3x4 placement;
 layout(location = 8) in vec4 tint;
-layout(location = 9) in vec3 look;  // First joint, glow, rim.
+layout(location = 9) in vec4 look;  // First joint, glow, rim, contour.
 
 uniform mat4 viewMatrix;
 uniform vec4 eye;  // A point, or for an orthographic view the direction towards it with w = 0.
@@ -49,7 +49,9 @@ void main() {
     p = vec4(p, 1) * placement;
     mat3 axes = mat3(placement);
     n = normalize((n / (axes[0] * axes[0] + axes[1] * axes[1] + axes[2] * axes[2])) * axes);
-    gl_Position = viewMatrix * vec4(p, 1);
+    // A contour steps back as well, so that it lines the figure and not every lock of hair.
+    vec3 toEye = normalize(eye.xyz - p * eye.w);
+    gl_Position = viewMatrix * vec4(p + (n - toEye * 3.0) * look.w, 1);
 
     float facing = dot(n, toSun);
     vec3 dark = ambient * (0.96 + 0.05 * facing);
@@ -65,7 +67,7 @@ void main() {
     vec4 base = color * tint;
     float glow = max(normalAndGlow.w, look.y);
     // Level ground is seen at a slant over its whole width, and would turn pale if it took the rim.
-    float slant = 1.0 - abs(dot(n, normalize(eye.xyz - p * eye.w)));
+    float slant = 1.0 - abs(dot(n, toEye));
     float rim = slant * slant * slant * (1.0 - smoothstep(0.85, 1.0, n.y)) * look.z * (1.0 - glow) * 0.5;
     // Like the sun, lamps lift a colour only up to its full strength, so they show at night and not at noon.
     lamps = min(lamps, 1.0);
