@@ -33,8 +33,8 @@ void DrawList::AddModel(const Model& model, const Mat4& placement, const Surface
     const float depth = view.ToLocal(placement * Vec4(model.bounds.Center(), 1)).z;
     const bool mirrored = glm::dot(glm::cross(Vec3(placement[0]), Vec3(placement[1])), Vec3(placement[2])) < 0;
     const Blend least = std::max(surface.blend, surface.tint.a < 1 ? Blend::Alpha : Blend::Opaque);
-    const MeshInstance instance{ToRows(placement), surface.tint, static_cast<float>(firstJoint), surface.glow,
-                                surface.rim, surface.contour};
+    const MeshInstance instance{ToRows(placement), surface.tint, static_cast<float>(firstJoint),
+                                surface.glow,      surface.rim,  surface.contour};
     const Vec3 scale{Length(Vec3(placement[0])), Length(Vec3(placement[1])), Length(Vec3(placement[2]))};
     const Vec3 size = model.bounds.Size() * scale;
     const float share = std::max({size.x, size.y, size.z}) / std::max(2 * view.HalfSizeAt(depth).y, 1e-6f);

@@ -13,7 +13,8 @@ size_t VertexCount(MeshBatch batch) { return batch.front().mesh->vertices.size()
 
 bool CanMerge(MeshBatch batch) {
     return !batch.front().mesh->skinned && !batch.front().mirrored && VertexCount(batch) <= kMostVerticesToMerge &&
-           std::ranges::all_of(batch, [](const auto& draw) { return draw.instance.rim == 1 && draw.instance.contour == 0; });
+           std::ranges::all_of(batch,
+                               [](const auto& draw) { return draw.instance.rim == 1 && draw.instance.contour == 0; });
 }
 
 void Append(const DrawList::MeshDraw& draw, Mesh& merged) {

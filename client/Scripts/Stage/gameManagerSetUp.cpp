@@ -12,9 +12,9 @@
 #include "client/Scripts/Stage/gameManager.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
-#include "engine/render/ModelRenderer.h"
 #include "engine/anim/Avatar.h"
 #include "engine/anim/Tween.h"
+#include "engine/render/ModelRenderer.h"
 
 using namespace engine;
 
