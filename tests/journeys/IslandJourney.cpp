@@ -116,6 +116,7 @@ TEST_F(journey, island) {
     Play("tap BtnPetList\nwait 0.6");
     world().Need("PetListPopup")->FindBelow("Content")->ChildAt(1)->SetName("Penguin");
     EXPECT_EQ(TextOf("Penguin/BtnAddPet"), "1000");
+    EXPECT_THAT(world().Need("Penguin/Box")->ChildAt(0)->name(), testing::HasSubstr("5"));
     Play("tap Penguin/BtnAddPet\nuntil TempCamTarget\nuntil UI_Island 5");
     EXPECT_EQ(DataInfo::FindRow(Game().petInven, 5)->count, 2);
     const std::vector<AiPetMoving*> pets = world().FindAll<AiPetMoving>();
@@ -179,14 +180,16 @@ TEST_F(journey, island_full_on_a_phone) {
     const float distance = orbit.targetDistance;
     Play("touch down 1000 1300\ntouch move 400 1300\nwait 1.5\ntouch up 400 1300");
     EXPECT_NEAR(orbit.currentRotation.y, 100, 1);
-    Play("touch down 600 1300 0\ntouch down 800 1300 1\ntouch move 794 1300 1\nwait 1.5");
+    Play("touch down 300 1300 0\ntouch down 1200 1300 1\ntouch move 600 1300 1\nwait 1.5");
     EXPECT_NEAR(orbit.currentDistance, distance + 60, 1);
 
     const engine::Value stats = Play("stats");
     EXPECT_LE(stats["drawCalls"].AsInt(), 100);
     EXPECT_LE(stats["triangles"].AsInt(), 60'000);
 
-    Play("touch up 600 1300 0\ntouch up 794 1300 1\ntap BtnIslandLevelup\nwait 0.5");
+    Play("touch up 300 1300 0\ntouch move 601 1300 1\ntouch up 601 1300 1");
+    EXPECT_NEAR(orbit.targetRotation.y, 100, 1) << "the finger that is left does not swing the camera";
+    Play("tap BtnIslandLevelup\nwait 0.5");
     EXPECT_TRUE(IsShown("txt_maxlevel") && !IsShown("BtnUpgrade"));
 }
 
@@ -198,4 +201,15 @@ TEST_F(journey, island_takes_in_a_pet_bought_meanwhile) {
     compareAtEnd = false;
     Play(kVisit);
     EXPECT_EQ(world().FindAll<AiPetMoving>().size(), 3u);
+}
+
+TEST_F(journey, day_and_night_in_a_stage) {
+    // The night begins at second 540 of the cycle.
+    LaunchInWorld();
+    Play(ClockTo(525));
+    EnterStage();
+    EXPECT_TRUE(Data().isDay && IsShown("IconDay"));
+    Play("wait 15");
+    EXPECT_TRUE(!Data().isDay && IsShown("IconNight"));
+    EXPECT_THAT(TextOf("RemainTime"), testing::StartsWith("02:5"));
 }

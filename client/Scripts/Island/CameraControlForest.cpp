@@ -16,8 +16,8 @@ constexpr float kPinchLimitFactor = 2;
 
 }  // namespace
 
-ENGINE_COMPONENT(CameraControlForest, rotationSpeed, dragSmoothTime, zoomSpeed, minDistance, maxDistance,
-                 zoomSmoothTime, target, minVerticalAngle, maxVerticalAngle);
+ENGINE_COMPONENT(CameraControlForest, rotationSpeed, dragSmoothTime, zoomSpeed, stepsPerPinchPoint, minDistance,
+                 maxDistance, zoomSmoothTime, target, minVerticalAngle, maxVerticalAngle);
 
 void CameraControlForest::OnStart() {
     if (!target) return;
@@ -65,12 +65,14 @@ void CameraControlForest::Pinch(const Touch& first, const Touch& second) {
     if (either(TouchPhase::Began)) {
         lastTouchPositions = {first.position, second.position};
         isPinching = true;
+        // Otherwise the finger that stays down longer would swing the camera by the gap between the two.
+        isDragging = false;
     } else if (isPinching && either(TouchPhase::Moved)) {
         const auto [from, to] = std::exchange(lastTouchPositions, {first.position, second.position});
         const float spread = engine::Length(first.position - second.position) - engine::Length(from - to);
         if (spread > kDeadZone) FocusOn((from + to) / 2.f);
-        targetDistance = std::clamp(targetDistance - spread * zoomSpeed, kPinchLimitFactor * minDistance,
-                                    kPinchLimitFactor * maxDistance);
+        targetDistance = std::clamp(targetDistance - spread * stepsPerPinchPoint * zoomSpeed,
+                                    kPinchLimitFactor * minDistance, kPinchLimitFactor * maxDistance);
     } else if (either(TouchPhase::Ended)) {
         isPinching = false;
     }

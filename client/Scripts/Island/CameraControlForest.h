@@ -15,8 +15,10 @@ public:
     // Degrees a second for each screen point of a drag.
     float rotationSpeed = 15;
     float dragSmoothTime = 0.3f;
-    // World units for a step of the wheel or a screen point of a pinch.
+    // World units for a step of the wheel.
     float zoomSpeed = 10;
+    // How many such steps a screen point of a pinch counts as.
+    float stepsPerPinchPoint = 1;
     // For the wheel; a pinch has twice these.
     float minDistance = 2, maxDistance = 100;
     float zoomSmoothTime = 0.2f;
