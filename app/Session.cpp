@@ -14,6 +14,7 @@
 namespace app {
 namespace {
 
+constexpr const char* kFirstScene = "Boot";
 constexpr const char* kVersionName = "1.0.0";
 constexpr size_t kClientKeyBytes = 32;
 
@@ -36,10 +37,13 @@ Session::Session(const Options& options, std::function<void(const std::string&)>
     world_->screen().pixelWidth = options.width;
     world_->screen().pixelHeight = options.height;
     world_->resources().HideOnDisk(engine::bundle::kFolder);
+    if (!world_->resources().Exists(engine::ResourceFile("scenes", kFirstScene, ".json"))) {
+        throw std::runtime_error("the built content in " + content + " is incomplete: run ./play");
+    }
     Connect(options);
     AdvanceClock(options.clockOffset);
     if (!options.fixtureFile.empty()) CreateFixtureAccount(options);
-    world_->LoadScene("Boot");
+    world_->LoadScene(kFirstScene);
 }
 
 Session::~Session() = default;
@@ -50,7 +54,8 @@ void Session::AdvanceClock(std::chrono::seconds seconds) {
 }
 
 void Session::Connect(const Options& options) {
-    server::ServerSettings settings = server::ReadSettings(options.dataDirectory);
+    // As the game has read them, so that a damaged file gives the defaults here too.
+    server::ServerSettings settings = server::ParseSettings(options.dataDirectory, world_->settings().ToJson());
     if (options.serverUrl.empty()) {
         if (settings.clientKey.empty()) {
             settings.clientKey = Crypto::ToHex(Crypto::RandomBytes(kClientKeyBytes));

@@ -8,6 +8,7 @@
 namespace server {
 namespace {
 
+constexpr const char* kFileName = "/settings.json";
 constexpr int kLeastUtcOffset = -12 * 60;
 constexpr int kGreatestUtcOffset = 14 * 60;
 
@@ -19,8 +20,12 @@ std::string Variable(const char* name) {
 }  // namespace
 
 ServerSettings ReadSettings(const std::string& dataDirectory) {
-    const std::string path = dataDirectory + "/settings.json";
-    const std::optional<SettingsFile> file = FromJson<SettingsFile>(ReadFile(path).value_or("{}"));
+    return ParseSettings(dataDirectory, ReadFile(dataDirectory + kFileName).value_or("{}"));
+}
+
+ServerSettings ParseSettings(const std::string& dataDirectory, std::string_view json) {
+    const std::string path = dataDirectory + kFileName;
+    const std::optional<SettingsFile> file = FromJson<SettingsFile>(json);
     if (!file) throw std::runtime_error(path + " is not JSON, or holds a setting of the wrong kind");
 
     ServerSettings settings{.dataDir = dataDirectory + "/server",

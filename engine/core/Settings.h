@@ -19,6 +19,7 @@ public:
     std::string GetText(std::string_view key, std::string fallback = {}) const;
 
     void Set(std::string_view key, Value value);
+    std::string ToJson() const { return values_.ToJson(); }
 
 private:
     std::string path_;

@@ -110,7 +110,7 @@ void Driver::Frame() {
 
 bool Driver::RunUntil(const std::function<bool()>& condition, float seconds) {
     for (long frames = std::lround(seconds / kFrameSeconds); !condition(); --frames) {
-        if (frames <= 0) return false;
+        if (frames <= 0 || world().HasQuit()) return false;
         Frame();
     }
     return true;

@@ -29,7 +29,7 @@ public:
 
     // Does nothing once the game has quit.
     void Frame();
-    // False when the time ran out first.
+    // False when the time ran out or the game quit first.
     bool RunUntil(const std::function<bool()>& condition, float seconds);
     // Takes a game that has just begun, with a stored account, past the title to the lobby. False if it cannot sign in.
     bool EnterWorld();

@@ -5,6 +5,8 @@
 int main(int argc, char** argv) try {
     const app::Options options = app::ParseOptions(app::Program::Driver, argc, argv);
     drive::Driver driver(options);
+    // The first scene arrives with the first frame.
+    driver.Frame();
     if (!options.fixtureFile.empty() && !driver.EnterWorld())
         throw std::runtime_error("the fixture's account did not reach the lobby");
     bool failed = false;
