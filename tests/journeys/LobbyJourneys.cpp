@@ -1,5 +1,6 @@
 #include "client/Scripts/Data/Requests.h"
 #include "client/Scripts/Lobby/LobbyManager.h"
+#include "client/Scripts/Stage/gameManager.h"
 #include "client/Scripts/Tutorial/TutorialManager.h"
 #include "client/Scripts/Tutorial/TutorialPoint.h"
 #include "engine/ui/Button.h"
@@ -42,6 +43,25 @@ TEST_F(journey, lobby) {
     EXPECT_EQ(TextOf("txt_stage_level"), "2-1");
     Play("wait 2.1\n tap btnNext\n tap PlayStage\n until txt_disable_enter");
     EXPECT_FALSE(IsShown("BtnPlay"));
+}
+
+TEST_F(journey, lobby_keeps_no_stale_models) {
+    LaunchInWorld(R"({"stageClear": [1]})");
+    EnterStage();
+    Play("tap BtnPause\n tap BtnLeave\n until-scene World\n wait 0.2");
+    for (int visit = 0; visit < 2; ++visit) Play("tap btn_skill\n wait 0.6\n tap Screen/BtnBack\n wait 0.6");
+    EXPECT_EQ(world().Find<LobbyManager>()->PlayerParent->children().size(), 1u);
+
+    // Stage 2 cannot be fetched once stage 1 has been let go, so stage 1 must be loaded anew.
+    std::filesystem::remove_all(folder.path() + "/cache");
+    Play("wait 2.1\n tap btnNext\n tap PlayStage\n wait 0.5");
+    world().Get<engine::Http>().SetOffline(true);
+    Play("tap BtnPlay\n until AlertPanel(Clone)");
+    EXPECT_FALSE(Data().LoadLevels);
+    world().Get<engine::Http>().SetOffline(false);
+    Play("tap RewardPopup/BtnClose\n wait 2.1\n tap btnPrev");
+    EnterStage();
+    EXPECT_EQ(Stage().LevelClone->name(), "Level1(Clone)");
 }
 
 TEST_F(journey, tutorial_overlay) {

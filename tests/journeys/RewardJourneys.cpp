@@ -4,6 +4,7 @@
 #include "client/Scripts/Shop/RandomBoxDummy.h"
 #include "client/Scripts/Shop/ShopManager.h"
 #include "engine/render/Camera.h"
+#include "tests/engine/net/LocalServer.h"
 #include "tests/support/Journey.h"
 
 namespace {
@@ -88,6 +89,51 @@ TEST_F(journey, rewards) {
     Play(TouchBox(world()) + "wait 0.5\n tap UI_RandomBox/BtnClose\n wait 2.5");
     EXPECT_FALSE(IsShown("OpendBox"));
     EXPECT_EQ(TextOf("txt_mysoul"), "610");
+}
+
+TEST_F(journey, short_draws) {
+    LaunchInWorld(R"({"userSoul": 900, "petInven": [{"no": 0, "exp": 200, "equip": true}],
+                      "godInven": [{"no": 1, "exp": 300, "equip": true}]})");
+    const auto pets = Game().petInven;
+    const auto gods = Game().safe_godInven();
+    std::atomic<const char*> list = "";
+    engine::LocalServer other;
+    other->Post("/", [&](const httplib::Request&, httplib::Response& out) {
+        out.body = fmt::format(R"({{"success": true, "list": [{}]}})", list.load());
+    });
+    Data().url_saveDataRandomBox = "http://" + other.Start() + "/";
+    compareAtEnd = false;
+
+    Play("wait 0.2\n tap btn_shop\n wait 0.3\n tap Draw2/BtnDraw");
+    Settle();
+    EXPECT_TRUE(IsShown("PageSoul") && !IsShown("UI_RandomBox")) << "there is no box to open";
+
+    // Two boxes instead of ten, with a pet and a god that are owned already.
+    list = R"({"rewardType": "pet", "originalType": "pet", "originalId": 0},
+              {"rewardType": "god3", "originalType": "god3", "originalId": 1})";
+    Play("tap Draw2/BtnDraw\n until UI_RandomBox\n wait 0.1");
+    EXPECT_EQ(world().FindAll<RandomBoxDummy>().size(), 2u);
+    Play(TouchBox(world()) + "until UI_RandomBox/BtnClose 12");
+    Play(TouchBox(world()) + "until PageSoul 12");
+    EXPECT_EQ(Game().petInven, pets);
+    EXPECT_EQ(Game().safe_godInven(), gods);
+}
+
+TEST_F(journey, next_achievement_shows_its_own_reward) {
+    LaunchInWorld(R"({"killBossTotal": 1})");
+    Settle();
+    // The game's own chains each keep to one currency.
+    std::vector<AchievementInfo::AchievementList> links(Data().achievementDict.begin(), Data().achievementDict.end());
+    std::ranges::find(links, 302, &AchievementInfo::AchievementList::AchievementId)->RewardType = Currency::kSugar;
+    Data().achievementDict = decltype(Data().achievementDict)(links);
+
+    Play("tap btn_quest\n wait 0.6\n tap TabAchievements\n wait 0.2");
+    world().Need("AchievementPanel")->FindBelow("Content")->ChildAt(2)->SetName("Bosses");
+    const engine::Object& icons = *world().Need("Bosses")->FindBelow("RewardImages");
+    EXPECT_TRUE(icons.Child("img2")->IsActive());
+    Play("tap Bosses/BtnClaim");
+    Settle();
+    EXPECT_TRUE(icons.Child("img1")->IsActive() && !icons.Child("img2")->IsActive());
 }
 
 TEST_F(journey, calendar) {

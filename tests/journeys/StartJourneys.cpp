@@ -3,7 +3,9 @@
 #include "client/Scripts/Data/Requests.h"
 #include "engine/services/AccountSignIn.h"
 #include "engine/ui/Button.h"
+#include "server/GameServer.h"
 #include "server/Service.h"
+#include "server/SettingsFile.h"
 #include "tests/engine/net/LocalServer.h"
 #include "tests/support/Journey.h"
 
@@ -71,6 +73,12 @@ TEST_F(journey, start_up) {
     Launch();
     Play("until Privacy\n until BeforeLogin");
     EXPECT_EQ(engine::ReadFile(identityFile + ".unreadable"), "not an identity");
+
+    // An empty one is as good as none, and not worth keeping.
+    folder.Write("user", "");
+    Launch();
+    Play("until Privacy\n until BeforeLogin");
+    EXPECT_FALSE(fs::exists(identityFile + ".unreadable2"));
 }
 
 TEST_F(journey, failed_start_up) {
@@ -134,6 +142,56 @@ TEST_F(journey, write_queue) {
     Play("wait 1");
     EXPECT_TRUE(world().HasQuit());
     compareAtEnd = false;
+}
+
+// This waits out the real limit of 30 s, during which the driver mostly sleeps.
+TEST_F(journey, silent_connection_does_not_stall_the_queue) {
+    LaunchInWorld();
+    std::atomic<bool> over = false;
+    engine::LocalServer silent;
+    silent->Post("/", [&](const httplib::Request&, httplib::Response&) { over.wait(false); });
+    std::vector<std::string> events;
+    QueueWrite<SetCommonResult>("http://" + silent.Start() + "/", {{"n", 1}},
+                                {.failed = [&] { events.push_back("dropped"); }});
+    QueueWrite<SetCommonResult>(Data().url_tutorialUpdate, {{"tutorial", 27}},
+                                {.apply = [&](const auto&) { events.push_back("answered"); }});
+    driver->RunUntil([&] { return events.size() == 2; }, 60);
+    over = true;
+    over.notify_all();
+    EXPECT_THAT(events, testing::ElementsAre("dropped", "answered"));
+}
+
+TEST_F(journey, second_account_in_one_run) {
+    LaunchInWorld(
+        R"({"stageClear": [1], "stageBestScore": [900], "rewardCompleteMode1": [{"stage": 1, "no": 0, "rewarded": 1}]})");
+    ASSERT_TRUE(Data().rewardCompleteMode1Dict[1].at(0).rewarded);
+    Settle();
+    Data().WipeAccount();
+    world().LoadScene("Start");
+    GiveConsent();
+    Play("tap GuestLogin\n until Skip");
+    EXPECT_FALSE(Data().rewardCompleteMode1Dict[1].at(0).rewarded);
+    EXPECT_FALSE(Game().IsCleared(1));
+    EXPECT_EQ(Game().BestScore(1), 0);
+}
+
+TEST_F(journey, unreadable_required_version) {
+    LaunchInWorld();
+    driver.reset();
+    const server::GameServer host(server::ReadSettings(folder.path()));
+    engine::LocalServer other;
+    other->Post("/update/getserverinfo", [&](const httplib::Request& in, httplib::Response& out) {
+        httplib::Headers signature;
+        for (const char* name : {"X-Timestamp", "X-Version", "X-Signature"})
+            signature.emplace(name, in.get_header_value(name));
+        httplib::Client real(host.Url().substr(0, host.Url().size() - 1));
+        engine::Value reply = engine::Value::ParseJson(real.Post(in.path, signature, "", "text/plain")->body, "reply");
+        reply.Set("appver", "soon");
+        out.body = reply.ToJson();
+    });
+    options.serverUrl = "http://" + other.Start() + "/";
+    RestartInWorld();
+    driver.reset();
 }
 
 TEST_F(journey, first_run) {

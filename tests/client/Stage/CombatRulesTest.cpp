@@ -8,6 +8,7 @@
 #include "client/Scripts/Stage/Combat/SkillUse.h"
 #include "client/Scripts/Stage/Level/MoveBlock.h"
 #include "client/Scripts/Stage/Player/CharacterMove.h"
+#include "client/Scripts/Stage/Player/LagerFollowPlayer.h"
 #include "client/Scripts/Stage/Steering.h"
 #include "client/Scripts/Stage/gameManager.h"
 #include "tests/support/Journey.h"
@@ -117,6 +118,14 @@ TEST_F(Arena, AGodWithoutItsModelStillCastsAndItsCompanionFliesWithTheCharacter)
     Play("wait 6");
     EXPECT_NEAR(world().Need("Skill10(Clone)")->Position().y, Steering::kFlightHeight, 0.01);
     EXPECT_LT(monster.monsterEnergy, 9000);
+}
+
+TEST_F(Arena, TheBoostersRingHoversJustAboveTheCharacter) {
+    Enter();
+    Stage().boosterGage = 100;
+    Stage().useBooster();
+    Play("wait 0.1");
+    EXPECT_NEAR(world().Find<LagerFollowPlayer>()->object().Position().y, Steering::kFlightHeight + 1, 0.01);
 }
 
 TEST_F(Arena, TheWormOpensWithItsPoolAndKeepsWithinTheEnragedPattern) {
