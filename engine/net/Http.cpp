@@ -6,6 +6,7 @@
 #include <net/if.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace engine {
 namespace {
@@ -59,8 +60,9 @@ public:
         if (local) Set(CURLOPT_NOPROXY, "*");
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_CONNECTTIMEOUT, kSilentSeconds);
-        Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-        Set(CURLOPT_LOW_SPEED_TIME, kSilentSeconds);
+        Set(CURLOPT_NOPROGRESS, 0L);
+        Set(CURLOPT_XFERINFOFUNCTION, &Running::EndIfSilent);
+        Set(CURLOPT_XFERINFODATA, this);
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
         Set(CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
         Set(CURLOPT_WRITEFUNCTION, &Running::Receive);
@@ -121,12 +123,22 @@ private:
         return count;
     }
 
+    // The library's own limit goes by an average speed, and so comes several seconds late.
+    static int EndIfSilent(void* running, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) {
+        Running& self = *static_cast<Running*>(running);
+        const auto now = std::chrono::steady_clock::now();
+        if (std::exchange(self.bytesMoved_, received + sent) != received + sent) self.lastMove_ = now;
+        return now - self.lastMove_ >= std::chrono::seconds(kSilentSeconds);
+    }
+
     CURLM* multi_;
     CURL* easy_ = curl_easy_init();
     curl_slist* headers_ = nullptr;
     curl_mime* form_ = nullptr;
     std::shared_ptr<Transfer> transfer_;
     size_t maxBytes_;
+    curl_off_t bytesMoved_ = 0;
+    std::chrono::steady_clock::time_point lastMove_ = std::chrono::steady_clock::now();
 };
 
 Http::Http(World&) {

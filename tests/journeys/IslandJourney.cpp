@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "tests/support/Journey.h"
 
@@ -116,7 +117,8 @@ TEST_F(journey, island) {
     Play("tap BtnPetList\nwait 0.6");
     world().Need("PetListPopup")->FindBelow("Content")->ChildAt(1)->SetName("Penguin");
     EXPECT_EQ(TextOf("Penguin/BtnAddPet"), "1000");
-    EXPECT_THAT(world().Need("Penguin/Box")->ChildAt(0)->name(), testing::HasSubstr("5"));
+    EXPECT_THAT(world().Need("Penguin/Box")->GetInChildren<engine::ModelRenderer>()->model.name(),
+                testing::HasSubstr("5"));
     Play("tap Penguin/BtnAddPet\nuntil TempCamTarget\nuntil UI_Island 5");
     EXPECT_EQ(DataInfo::FindRow(Game().petInven, 5)->count, 2);
     const std::vector<AiPetMoving*> pets = world().FindAll<AiPetMoving>();
