@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include "server/Multipart.h"
 #include "server/Pages.h"
 #include "server/ReadFile.h"
 #include "server/endpoints/Endpoints.h"
@@ -27,33 +28,19 @@ std::string OriginOf(const httplib::Request& http, const std::string& scheme) {
     return fmt::format("{}://{}/", scheme, http.get_header_value("Host"));
 }
 
-// A multipart body without fields is nothing but its closing boundary, which the library's parser takes for an error.
-bool IsEmptyMultipart(const httplib::Request& http) {
+std::optional<std::map<std::string, std::string>> ReadForm(const httplib::Request& http,
+                                                           const httplib::ContentReader& read) {
     const std::string type = http.get_header_value("Content-Type");
-    const std::size_t boundary = type.size() - type.find('=') - 1;
-    return std::strtoull(http.get_header_value("Content-Length").c_str(), nullptr, 10) <=
-           boundary + std::strlen("\r\n----\r\n");
-}
-
-bool ReadForm(const httplib::Request& http, const httplib::ContentReader& read,
-              std::map<std::string, std::string>& form) {
-    if (!http.has_header("Content-Length") && !http.has_header("Transfer-Encoding")) return true;
-    std::size_t bytes = 0;
+    // Only without its type does the library hand a multipart body over as it came. Its request is not really const.
+    const_cast<httplib::Request&>(http).headers.erase("Content-Type");
     std::string body;
-    std::string* value = &body;
     // The library's own limit does not cover a chunked or compressed body.
     const auto append = [&](const char* data, std::size_t size) {
-        value->append(data, size);
-        return (bytes += size) <= kMaxRequestBytes;
+        return body.append(data, size).size() <= kMaxRequestBytes;
     };
-    if (!http.is_multipart_form_data()) return read(append) && body.empty();
-
-    const auto beginField = [&](const httplib::MultipartFormData& field) {
-        value = &form[field.name];
-        value->clear();
-        return (bytes += field.name.size() + 1) <= kMaxRequestBytes;
-    };
-    return read(beginField, append) || (form.empty() && IsEmptyMultipart(http));
+    const bool hasBody = http.has_header("Content-Length") || http.has_header("Transfer-Encoding");
+    if (hasBody && !read(append)) return std::nullopt;
+    return ReadMultipart(type, body);
 }
 
 }  // namespace
@@ -86,9 +73,10 @@ void GameServer::AddApi() {
                             .timestamp = http.get_header_value("X-Timestamp"),
                             .version = http.get_header_value("X-Version"),
                             .signature = http.get_header_value("X-Signature")};
-            const bool readable = ReadForm(http, read, request.form);
+            const auto form = ReadForm(http, read);
+            if (form) request.form = *form;
             response.status = kOk;
-            response.set_content(readable ? service_.Answer(route, request) : Service::Refused(kMalformed), kJson);
+            response.set_content(form ? service_.Answer(route, request) : Service::Refused(kMalformed), kJson);
         });
     }
 }
