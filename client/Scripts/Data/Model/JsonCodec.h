@@ -60,8 +60,10 @@ bool Read(const Json& json, T& value) {
         if (!json.is_boolean()) return false;
         value = json.get<bool>();
     } else if constexpr (std::is_arithmetic_v<T>) {
-        if (std::is_integral_v<T> ? !json.is_number_integer() : !json.is_number()) return false;
+        if (!json.is_number()) return false;
         const double number = json.get<double>();
+        // Some writers give every number a fraction, so 5.0 is as whole as 5.
+        if (std::is_integral_v<T> && number != std::trunc(number)) return false;
         if (number < std::numeric_limits<T>::lowest() || number > std::numeric_limits<T>::max()) return false;
         value = static_cast<T>(number);
     } else if constexpr (std::is_same_v<T, std::string>) {

@@ -12,7 +12,7 @@ using Time = std::chrono::sys_seconds;
 
 // "yyyy-MM-dd HH:mm:ss".
 std::string Format(Time time);
-// Reads that form, and ISO 8601 with its fraction and zone. A time without a zone is UTC.
+// Reads that form, ISO 8601, the form of HTTP headers and dates with slashes. A time without a zone is UTC.
 std::optional<Time> Parse(std::string_view text);
 
 // What the clocks show at that offset.
