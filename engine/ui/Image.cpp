@@ -2,7 +2,6 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/ui/Painter.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -11,8 +10,6 @@ BOOST_DESCRIBE_ENUM(Image::Aspect, Stretch, Inside, Cover);
 ENGINE_SUBCOMPONENT(Image, Graphic, sprite, bottomColor, aspect, fill, fillAmount, corner, blocks);
 
 namespace {
-
-constexpr int kHoleSegments = 40;
 
 // The direction that lies a fraction of a turn clockwise from straight up.
 Vec2 Clockwise(float turns) { return {std::sin(turns * 2 * kPi), std::cos(turns * 2 * kPi)}; }
@@ -57,9 +54,7 @@ void Image::Paint(Painter& painter, const Rect& rect) {
     const Sprite* picture = texture ? &whole : sprite.Get();
     if (!picture || picture->size.x <= 0 || !(fillAmount > 0) || (color.a <= 0 && !bottomColor)) return;
     const Brush brush(painter, *this, *picture, rect);
-    if (hole) {
-        PaintVeil(painter, *picture, rect);
-    } else if (picture->border != Vec4(0) && fill != Fill::Radial) {
+    if (picture->border != Vec4(0) && fill != Fill::Radial) {
         PaintSliced(brush, *picture, rect);
     } else {
         PaintPlain(brush, *picture, rect);
@@ -112,22 +107,6 @@ void Image::PaintPlain(const Brush& brush, const Sprite& picture, Rect rect) con
     };
     for (float from = 0; from < amount; from += 0.25f) {
         brush.Quad(rect, part, {Vec2(0.5f), rim(from), rim(from + 0.125f), rim(from + 0.25f)});
-    }
-}
-
-void Image::PaintVeil(Painter& painter, const Sprite& picture, const Rect& rect) const {
-    const RectTransform& place = object().Need<RectTransform>();
-    const float beyondScreen = 2 * Length(world().screen().Size()) + Length(rect.Size());
-    const std::array<float, 3> radii{hole->radius, hole->radius + hole->softness, beyondScreen};
-    const auto cornerAt = [&](int ring, int segment) {
-        const Vec2 point = hole->center + Clockwise(static_cast<float>(segment) / kHoleSegments) * radii[ring];
-        return Painter::Corner{place.FromScreen(point), picture.uv.Center(), ring == 0 ? color.WithAlpha(0) : color};
-    };
-    for (int ring = 0; ring < 2; ++ring) {
-        for (int i = 0; i < kHoleSegments; ++i) {
-            painter.Quad(*picture.texture,
-                         {cornerAt(ring, i), cornerAt(ring + 1, i), cornerAt(ring + 1, i + 1), cornerAt(ring, i + 1)});
-        }
     }
 }
 

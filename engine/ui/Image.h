@@ -16,13 +16,6 @@ public:
     enum class Fill { Horizontal, Radial };
     // Inside keeps the picture's proportions and shows all of it; Cover keeps them and crops it.
     enum class Aspect { Stretch, Inside, Cover };
-    // A round opening with a soft edge, in screen points.
-    struct Hole {
-        Vec2 center{0};
-        float radius = 0;
-        float softness = 0;
-    };
-
     Asset<Sprite> sprite;
     std::shared_ptr<Texture> texture;  // Shown whole in place of the sprite.
     std::optional<Color> bottomColor;  // Makes `color` the top of a gradient.
@@ -31,7 +24,6 @@ public:
     float fillAmount = 1;
     float corner = 1;  // Scales a sliced sprite's border.
     bool blocks = false;
-    std::optional<Hole> hole;  // For a plain veil that covers the screen.
 
     void Paint(Painter& painter, const Rect& rect) override;
     bool Blocks(Vec2 /*screenPoint*/) const override { return blocks; }
@@ -41,7 +33,6 @@ private:
 
     void PaintSliced(const Brush& brush, const Sprite& picture, Rect rect) const;
     void PaintPlain(const Brush& brush, const Sprite& picture, Rect rect) const;
-    void PaintVeil(Painter& painter, const Sprite& picture, const Rect& rect) const;
 };
 
 }  // namespace engine

@@ -9,18 +9,36 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/RectTransform.h"
 
-ENGINE_COMPONENT(TutorialManager, canvas, radiusRatio, maskRaycast, fingerEffect, speechBubble);
+ENGINE_COMPONENT(TutorialManager, highlightMaterial, canvas, radiusRatio, maskRaycast, fingerEffect, speechBubble);
+
+namespace {
+
+constexpr float kSoftnessRatio = 0.02f;
+
+}  // namespace
 
 void TutorialManager::OnCreate() {
     if (!engine::ClaimInstance(instance, this)) object().Destroy();
+    if (!highlightMaterial) return;
+    highlightMaterial->SetFloat(TutorialMaskRaycast::kRadius, radiusRatio);
+    highlightMaterial->SetFloat(TutorialMaskRaycast::kSoftness, kSoftnessRatio);
+    maskRaycast->maskMaterial = highlightMaterial;
 }
 
 // A target that is gone, hidden or covered cannot be pressed, and would leave a veil that nothing can lift.
 void TutorialManager::OnLateFrame() {
     const bool reachable = targetUI && IsReachable(*targetUI);
     if (reachable != isActiveTutorial) ShowOverlay(reachable);
+    PlaceHole();
+}
+
+// In every frame, so that the hole stays where touches get through while a popup is still opening.
+void TutorialManager::PlaceHole() {
+    if (!targetUI || !highlightMaterial) return;
+    highlightMaterial->SetVector(TutorialMaskRaycast::kCenter, targetUI->ScreenCenter() / world().screen().Size());
 }
 
 bool TutorialManager::IsReachable(const engine::RectTransform& ui) const {
@@ -46,6 +64,7 @@ void TutorialManager::SetTarget(engine::RectTransform& ui, const std::string& me
     if (offset) speechBubble->SetOffset(*offset);
     speechBubble->SetMessage(message);
     ShowOverlay(true);
+    PlaceHole();
 }
 
 void TutorialManager::ClearTarget() {

@@ -13,6 +13,7 @@ class TutorialSpeechBubble;
 namespace engine {
 class Canvas;
 class CanvasGroup;
+class Material;
 class RectTransform;
 }  // namespace engine
 
@@ -33,6 +34,8 @@ public:
     engine::Routine ForceStartTutorial(int id, engine::Handle<engine::RectTransform> target, std::string message,
                                        engine::Vec2 offset, engine::Vec2 pivot, float delay);
 
+    // Tells the veil where its hole is.
+    engine::Handle<engine::Material> highlightMaterial;
     // The canvas whose groups stop taking touches while a step is shown. Without one, it is the target's own.
     engine::Handle<engine::Canvas> canvas;
     // The hole's radius, as a fraction of the screen's width.
@@ -47,6 +50,7 @@ private:
     void OnLateFrame() override;
     bool IsReachable(const engine::RectTransform& ui) const;
     void ShowOverlay(bool shown);
+    void PlaceHole();
     void Gate(engine::Object& target);
     void RestoreGates();
 
