@@ -21,6 +21,11 @@ class Service;
 struct Call {
     Ledger Book() { return {rules, data}; }
 
+    void Count(const Quests::Tally& tally) {
+        for (const auto& [quest, count] : tally.daily) Quests::AddToDaily(rules, data, quest, count);
+        for (const auto& [category, total] : tally.achievements) Quests::SetProgress(rules, data, category, total);
+    }
+
     // Gives the price back, for the booking and the reply.
     int Afford(Currency::Type currency, int price) const {
         Require(Currency::Balance(data, currency) >= price, kCannotAfford);

@@ -9,7 +9,7 @@ SetCommonResult StatLevelUp(Call& call) {
     const Stat& stat = Found(Stat::Named(call.request.Text("expType")), kMalformed);
     const int level = call.rules.expToLeveling(stat.Exp(call.data));
     Require(level < call.rules.GetMaxStatusLevel(), kLimitReached);
-    call.Book().UpgradeStat(stat, call.Afford(Currency::kSugar, RuleBook::StatUpgradePrice(level)));
+    call.Count(call.Book().UpgradeStat(stat, call.Afford(Currency::kSugar, RuleBook::StatUpgradePrice(level))));
     return {};
 }
 

@@ -21,7 +21,7 @@ GetIslandProductionResult Production(Call& call) {
     Require(TimeStamp::MinutesSince(data.islandCubeGetTime, call.now) >= RuleBook::kMinutesBetweenIslandClaims,
             kNotEarned);
     reply.count = static_cast<int>(call.Book().IslandStock(call.now));
-    call.Book().ClaimIslandProduction(reply);
+    call.Count(call.Book().ClaimIslandProduction(reply));
     return reply;
 }
 
@@ -44,7 +44,7 @@ SetCommonCountResult GetStar(Call& call) {
     const auto item = std::ranges::find(call.economy.starItems, call.request.Int("type"), &StarItem::type);
     Require(item != call.economy.starItems.end(), kMalformed);
     UseAllowance(call, *item);
-    call.Book().CollectIslandStars(item->stars);
+    call.Count(call.Book().CollectIslandStars(item->stars));
     return {.count = item->stars};
 }
 

@@ -32,7 +32,7 @@ GameDataResult GameOver(Call& call) {
     Require(RuleBook::IsStageOpen(call.data, stage), kNotEarned);
 
     call.data.tutorial = form.Int("tutorial", 0, kLastTutorialStep);
-    call.Book().FinishStage(stage, cleared, run);
+    call.Count(call.Book().FinishStage(stage, cleared, run));
     call.account.unpaidRun = {cubes, run.getCandy};
     return run;
 }

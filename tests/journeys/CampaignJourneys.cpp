@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "client/Scripts/Data/Requests.h"
+#include "client/Scripts/Rewards/QuestManager.h"
 #include "client/Scripts/Stage/gameManager.h"
 #include "tests/support/Journey.h"
 
@@ -37,11 +38,12 @@ std::vector<Offer> Offers() {
     for (const char* name : {"life", "speed"}) {
         const Stat* stat = Stat::Named(name);
         const int price = RuleBook::StatUpgradePrice(Data().expToLeveling(stat->Exp(Game())));
-        offers.push_back({price, [=] {
-                              Write<SetCommonResult>(Data().url_saveDataStatusLevelUp,
-                                                     {{"cost", price}, {"expType", name}},
-                                                     [=](const auto&) { Book().UpgradeStat(*stat, price); });
-                          }});
+        offers.push_back(
+            {price, [=] {
+                 Write<SetCommonResult>(
+                     Data().url_saveDataStatusLevelUp, {{"cost", price}, {"expType", name}},
+                     [=](const auto&) { QuestManager::instance->Count(Book().UpgradeStat(*stat, price)); });
+             }});
     }
     for (const GodInven& god : Game().safe_godInven()) {
         if (!god.equip || god.no == 0) continue;

@@ -4,6 +4,7 @@
 #include "client/Scripts/Island/IslandManager.h"
 #include "client/Scripts/Lib/CommonLibrary.h"
 #include "client/Scripts/Lib/Widgets.h"
+#include "client/Scripts/Rewards/QuestManager.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Fields.h"
@@ -66,7 +67,7 @@ void IslandGetProduction::Server_saveDataIslandGetProudction(int type) {
     } else {
         QueueWriteWith<GetIslandProductionResult>(
             url, form,
-            {.apply = [](const auto& reply) { Book().ClaimIslandProduction(reply); },
+            {.apply = [](const auto& reply) { QuestManager::instance->Count(Book().ClaimIslandProduction(reply)); },
              .show = WhileAlive(&IslandGetProduction::ShowClaimed),
              .failed = WhileAlive(&IslandGetProduction::Reopen)});
     }

@@ -2,6 +2,7 @@
 #include "client/Scripts/Island/IslandGetStarItem.h"
 #include "client/Scripts/Island/IslandManager.h"
 #include "client/Scripts/Lib/CommonLibrary.h"
+#include "client/Scripts/Rewards/QuestManager.h"
 
 using engine::Vec3;
 
@@ -18,13 +19,13 @@ constexpr float kStarScale = 2, kAroundEffectScale = 5;
 bool IslandManager::getStarItemSendServer(int type) {
     if (!CheckNetwork()) return false;
     using Reply = DataInfo::SetCommonCountResult;
-    QueueWrite<Reply>(Data().url_saveDataIslandGetStar, {{"type", type}},
-                      {.apply = [](const Reply& reply) { Book().CollectIslandStars(reply.count); },
-                       .show = WhileAlive([this](const Reply& reply) {
-                           RefreshTopBar(CommonLibrary::kStar);
-                           CommonLibrary::instance->AnimationRewarded(Currency::kStar, world().Find(kCanvasName),
-                                                                      reply.count);
-                       })});
+    QueueWrite<Reply>(
+        Data().url_saveDataIslandGetStar, {{"type", type}},
+        {.apply = [](const Reply& reply) { QuestManager::instance->Count(Book().CollectIslandStars(reply.count)); },
+         .show = WhileAlive([this](const Reply& reply) {
+             RefreshTopBar(CommonLibrary::kStar);
+             CommonLibrary::instance->AnimationRewarded(Currency::kStar, world().Find(kCanvasName), reply.count);
+         })});
     return true;
 }
 

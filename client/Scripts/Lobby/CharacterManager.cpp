@@ -6,6 +6,7 @@
 #include "client/Scripts/Lib/CommonLibrary.h"
 #include "client/Scripts/Lib/Widgets.h"
 #include "client/Scripts/Lobby/CostumePreview.h"
+#include "client/Scripts/Rewards/QuestManager.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/TextInput.h"
@@ -127,10 +128,11 @@ void CharacterManager::levelExpCharger(const std::string& expType) {
         ShowValues();
         ShowLevel(*stat, false);
     };
-    QueueWrite<DataInfo::SetCommonResult>(Data().url_saveDataStatusLevelUp, {{"cost", price}, {"expType", expType}},
-                                          {.apply = [=](const auto&) { Book().UpgradeStat(*stat, price); },
-                                           .show = WhileAlive(show),
-                                           .failed = WhileAlive([this] { available = true; })});
+    QueueWrite<DataInfo::SetCommonResult>(
+        Data().url_saveDataStatusLevelUp, {{"cost", price}, {"expType", expType}},
+        {.apply = [=](const auto&) { QuestManager::instance->Count(Book().UpgradeStat(*stat, price)); },
+         .show = WhileAlive(show),
+         .failed = WhileAlive([this] { available = true; })});
 }
 
 void CharacterManager::onClickUserNameChange() {

@@ -9,6 +9,11 @@ void QuestManager::OnCreate() {
     if (!engine::ClaimInstance(instance, this)) object().Destroy();
 }
 
+void QuestManager::Count(const Quests::Tally& tally) {
+    for (const auto& [quest, count] : tally.daily) UpdateDailyQuest(quest, count);
+    for (const auto& [category, total] : tally.achievements) UpdateAchievementProgress(category, total, 0);
+}
+
 void QuestManager::UpdateDailyQuest(int questNo, int addCount) {
     Quests::AddToDaily(Data(), Game(), questNo, addCount);
 }

@@ -103,10 +103,14 @@ TEST_F(RuleBookTest, WhatIsEarnedAfterMidnightCountsForTheNewDay) {
 }
 
 TEST_F(RuleBookTest, ProgressMovesAlongAnAchievementChain) {
-    ledger.FinishStage(1, false, {.killMonsterCount = 12});
+    const auto kill = [&](int monsters) {
+        for (const auto& [category, total] : ledger.FinishStage(1, false, {.killMonsterCount = monsters}).achievements)
+            Quests::SetProgress(rules, data, category, total);
+    };
+    kill(12);
     EXPECT_EQ(Quests::Pending(rules, data), (std::vector<AchievementProgress>{{101, 12}}));
     Quests::MarkAchievementClaimed(rules, data, 101);
-    ledger.FinishStage(1, false, {.killMonsterCount = 18});
+    kill(18);
     Quests::SetProgress(rules, data, "LevelUp", 7, 102);
     EXPECT_EQ(data.achievementProgress, (std::vector<AchievementProgress>{{101, 12, true}, {102, 30}}));
     EXPECT_FALSE(Quests::AnyClaimable(rules, data));

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "client/Scripts/Data/Model/Currency.h"
-#include "client/Scripts/Data/Model/Quests.h"
 
 using DataInfo::GameData;
 using DataInfo::GodInven;
@@ -41,8 +40,9 @@ GameData Ledger::StarterData(const RuleBook& rules) {
     return data;
 }
 
-void Ledger::FinishStage(int stage, bool cleared, const DataInfo::GameDataResult& result) {
-    if (stage < 1 || stage > DataInfo::kStageCount) return;
+Quests::Tally Ledger::FinishStage(int stage, bool cleared, const DataInfo::GameDataResult& result) {
+    if (stage < 1 || stage > DataInfo::kStageCount) return {};
+    Quests::Tally tally;
     Currency::Credit(data_, Currency::kSugar, result.getCube);
     Currency::Credit(data_, Currency::kCandy, result.getCandy);
     Currency::Credit(data_, Currency::kStar, result.getStar);
@@ -53,26 +53,25 @@ void Ledger::FinishStage(int stage, bool cleared, const DataInfo::GameDataResult
     data_.stageBestScore[stage - 1] = std::max(data_.BestScore(stage), result.getScore);
     if (cleared) {
         data_.stageClear[stage - 1] = 1;
-        Quests::AddToDaily(rules_, data_, Quests::kClearStages, 1);
+        tally.daily.emplace_back(Quests::kClearStages, 1);
         if (data_.tutorial == kStepBeforeGodLesson && stage == kStageBeforeGodLesson) {
             ++data_.tutorial;
             EquipGod(0, false);
         }
     }
 
-    if (result.killMonsterCount > 0) {
-        CountTowards(data_.killMonsterTotal, result.killMonsterCount, Quests::kKillMonsters, "MonsterKill");
-    }
+    const auto countTowards = [&](int& total, int count, Quests::Daily quest, std::string_view category) {
+        total = Currency::Add(total, count);
+        tally.daily.emplace_back(quest, count);
+        tally.achievements.push_back({category, total});
+    };
+    if (result.killMonsterCount > 0)
+        countTowards(data_.killMonsterTotal, result.killMonsterCount, Quests::kKillMonsters, "MonsterKill");
     if (result.killBossCount > 0)
-        CountTowards(data_.killBossTotal, result.killBossCount, Quests::kKillBosses, "BossKill");
-    CountTowards(data_.collectCubeTotal, std::max(result.getCube, 0), Quests::kCollectCubes, "CollectCube");
-    CountTowards(data_.collectCandyTotal, std::max(result.getCandy, 0), Quests::kCollectCandy, "CollectCandy");
-}
-
-void Ledger::CountTowards(int& total, int count, int dailyQuest, std::string_view achievementCategory) {
-    total = Currency::Add(total, count);
-    Quests::AddToDaily(rules_, data_, dailyQuest, count);
-    Quests::SetProgress(rules_, data_, achievementCategory, total);
+        countTowards(data_.killBossTotal, result.killBossCount, Quests::kKillBosses, "BossKill");
+    countTowards(data_.collectCubeTotal, std::max(result.getCube, 0), Quests::kCollectCubes, "CollectCube");
+    countTowards(data_.collectCandyTotal, std::max(result.getCandy, 0), Quests::kCollectCandy, "CollectCandy");
+    return tally;
 }
 
 void Ledger::ClaimStageReward(int stage, int step, int candy) {
@@ -85,11 +84,10 @@ void Ledger::MoveToNextPlanet() {
     data_.curstage = RuleBook::StagesBeforePlanet(data_.planet) + 1;
 }
 
-void Ledger::UpgradeStat(const Stat& stat, int price) {
+Quests::Tally Ledger::UpgradeStat(const Stat& stat, int price) {
     Currency::Spend(data_, Currency::kSugar, price);
     (data_.*stat.set)(Currency::Add(stat.Exp(data_), price));
-    Quests::AddToDaily(rules_, data_, Quests::kSpendOnStats, price);
-    Quests::SetProgress(rules_, data_, stat.achievementCategory, stat.Exp(data_));
+    return {.daily = {{Quests::kSpendOnStats, price}}, .achievements = {{stat.achievementCategory, stat.Exp(data_)}}};
 }
 
 void Ledger::BuySkill(int no, int price) {
@@ -166,21 +164,21 @@ void Ledger::SetIslandRate(float cubesPerMinute, TimeStamp::Time now) {
     data_.islandLastCubePerMinute = cubesPerMinute;
 }
 
-void Ledger::ClaimIslandProduction(const DataInfo::GetIslandProductionResult& result) {
+Quests::Tally Ledger::ClaimIslandProduction(const DataInfo::GetIslandProductionResult& result) {
     data_.islandCubeGetCount = result.getcount;
-    if (result.getcount >= RuleBook::kIslandClaimsPerDay) return;
+    if (result.getcount >= RuleBook::kIslandClaimsPerDay) return {};
     ++data_.islandCubeGetCount;
     data_.islandCubeGetCountTotal = Currency::Add(data_.islandCubeGetCountTotal, 1);
     data_.islandCubeGetTime = data_.islandLastUpdateTime = result.datetime;
     data_.islandProductionCubeCount = 0;
     data_.islandProductionCubeTotal = Currency::Add(data_.islandProductionCubeTotal, result.count);
     Currency::Credit(data_, Currency::kSugar, result.count);
-    Quests::AddToDaily(rules_, data_, Quests::kClaimIsland, 1);
+    return {.daily = {{Quests::kClaimIsland, 1}}};
 }
 
-void Ledger::CollectIslandStars(int count) {
+Quests::Tally Ledger::CollectIslandStars(int count) {
     Currency::Credit(data_, Currency::kStar, count);
-    Quests::AddToDaily(rules_, data_, Quests::kCollectIslandStars, count);
+    return {.daily = {{Quests::kCollectIslandStars, count}}};
 }
 
 void Ledger::LevelUpIsland(int price, TimeStamp::Time now) {

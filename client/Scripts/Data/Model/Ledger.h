@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "client/Scripts/Data/Model/Quests.h"
 #include "client/Scripts/Data/Model/Replies.h"
 #include "client/Scripts/Data/Model/RuleBook.h"
 #include "client/Scripts/Data/Model/TimeStamp.h"
@@ -19,9 +20,10 @@ struct Stat {
     void (DataInfo::GameData::*set)(int);
 };
 
-// Books what the server has granted in a player's game data: currencies, inventories and quest counters together.
+// Books what the server has granted in a player's game data: currencies, inventories and records together.
 // The server books an action once it has checked it, and the client books the reply with the same code, so the two
 // copies stay equal. A ledger decides nothing, and is made for the moment: it only refers to the book and the data.
+// An action that counts for quests gives back its tally, for QuestManager or the server's Call to count.
 class Ledger {
 public:
     Ledger(const RuleBook& rules, DataInfo::GameData& data) : rules_(rules), data_(data) {}
@@ -29,12 +31,12 @@ public:
     // What a new account owns.
     static DataInfo::GameData StarterData(const RuleBook& rules);
 
-    void FinishStage(int stage, bool cleared, const DataInfo::GameDataResult& result);
+    [[nodiscard]] Quests::Tally FinishStage(int stage, bool cleared, const DataInfo::GameDataResult& result);
     void ClaimStageReward(int stage, int step, int candy);
     // To the first stage of the next planet, and from the last planet to the first.
     void MoveToNextPlanet();
 
-    void UpgradeStat(const Stat& stat, int price);
+    [[nodiscard]] Quests::Tally UpgradeStat(const Stat& stat, int price);
     void BuySkill(int no, int price);
     void BuyCloth(int no, int price);
     // Taking a costume off puts costume 0 on.
@@ -56,14 +58,12 @@ public:
     float IslandStock(TimeStamp::Time now);
     // Banks the stock made so far and goes on at the new rate.
     void SetIslandRate(float cubesPerMinute, TimeStamp::Time now);
-    void ClaimIslandProduction(const DataInfo::GetIslandProductionResult& result);
-    void CollectIslandStars(int count);
+    [[nodiscard]] Quests::Tally ClaimIslandProduction(const DataInfo::GetIslandProductionResult& result);
+    [[nodiscard]] Quests::Tally CollectIslandStars(int count);
     void LevelUpIsland(int price, TimeStamp::Time now);
     void AddPetCopy(int no, int price, TimeStamp::Time now);
 
 private:
-    void CountTowards(int& total, int count, int dailyQuest, std::string_view achievementCategory);
-
     const RuleBook& rules_;
     DataInfo::GameData& data_;
 };

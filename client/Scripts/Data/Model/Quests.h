@@ -26,6 +26,12 @@ struct Counter {
     int value = 0;
 };
 
+// What one action counts for.
+struct Tally {
+    std::vector<std::pair<Daily, int>> daily;  // To be added.
+    std::vector<Counter> achievements;         // The new totals.
+};
+
 // Clears the day's quests when midnight has passed since their stamp, judged by the data's serverCurrentTime.
 // A stamp that cannot be read is replaced, and clears nothing.
 void ResetDailyIfDue(const RuleBook& rules, DataInfo::GameData& data);

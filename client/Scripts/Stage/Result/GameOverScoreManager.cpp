@@ -4,6 +4,7 @@
 #include "client/Scripts/Lib/AudioManager.h"
 #include "client/Scripts/Lib/CommonLibrary.h"
 #include "client/Scripts/Lib/Widgets.h"
+#include "client/Scripts/Rewards/QuestManager.h"
 #include "client/Scripts/Shop/AdManager.h"
 #include "client/Scripts/Stage/gameManager.h"
 #include "engine/core/Format.h"
@@ -103,7 +104,7 @@ void GameOverScoreManager::Server_saveDataGameOver() {
     const auto book = [=](GameDataResult result) {
         if (monsters == 0) result.killMonsterCount = 0;
         if (bosses == 0) result.killBossCount = 0;
-        Book().FinishStage(stage, cleared, result);
+        QuestManager::instance->Count(Book().FinishStage(stage, cleared, result));
         RefreshTopBar();
     };
     QueueWrite<GameDataResult>(Data().url_saveDataGameOver, form,
