@@ -88,7 +88,8 @@ void LobbyManager::initPlanet() {
 void LobbyManager::UpdateUI() {
     const DataInfo::GameData& game = Game();
     const int stage = Data().curstage;
-    stageNumInGroup = RuleBook::CalculateStageGroup(stage).stage;
+    const StageGroup stageGroup = RuleBook::CalculateStageGroup(stage);
+    stageNumInGroup = stageGroup.stage;
     SetText(txt_stage_level, fmt::format("{}-{}", game.planet + 1, stageNumInGroup));
     BtnNextPlanet->SetActive(Data().IsStageWithinMax());
     Tint(clearMarks, game.IsCleared(stage) ? kCleared : kNotCleared);

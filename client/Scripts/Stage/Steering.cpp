@@ -1,6 +1,7 @@
 #include "client/Scripts/Stage/Steering.h"
 
 #include "client/Scripts/Stage/gameManager.h"
+#include "client/Scripts/Util/DebugU.h"
 #include "engine/physics/Physics.h"
 
 using namespace engine;
@@ -22,6 +23,7 @@ Routine MoveMissile(Handle<Object> shot, Vec3 target, float speed) {
     constexpr float kArrived = 0.1f;
     while (shot && Distance(shot->Position(), target) > kArrived) {
         StepTowards(*shot, target, speed * shot->world().time().delta);
+        DebugU::Log("Missile position: ", shot->Position(), " Target distance: ", Distance(shot->Position(), target));
         co_await NextFrame{};
     }
     if (shot) shot->Destroy();

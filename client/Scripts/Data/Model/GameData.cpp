@@ -11,17 +11,14 @@ int StageRecord(const std::array<int, kStageCount>& records, int stageNumber) {
 
 void GameData::safe_godInven(const std::vector<GodInven>& value) {
     for (const GodInven& row : value) {
-        if (GodInven* held = FindRow(_godInven, row.no)) {
-            *held = row;
-        } else {
-            _godInven.push_back(row);
-        }
+        const auto [place, isNew] = _godInvenDict.emplace(row.no, _godInven.size());
+        (isNew ? _godInven.emplace_back() : _godInven[place->second]) = row;
     }
 }
 
 std::optional<GodInven> GameData::FindGod(int no) const {
-    const GodInven* row = FindRow(_godInven, no);
-    return row ? std::optional(*row) : std::nullopt;
+    const auto place = _godInvenDict.find(no);
+    return place != _godInvenDict.end() ? std::optional(_godInven[place->second]) : std::nullopt;
 }
 
 bool GameData::IsCleared(int stageNumber) const { return StageRecord(stageClear, stageNumber) == 1; }
@@ -52,6 +49,7 @@ void GameData::OnAfterDeserialize() {
     _userSpeedLevelExp = serialised_.userSpeedLevelExp;
     _userBoosterLevelExp = serialised_.userBoosterLevelExp;
     _godInven.clear();
+    _godInvenDict.clear();
     safe_godInven(serialised_.godInven);
     ClearSensitiveData();
 }

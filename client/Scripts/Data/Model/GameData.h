@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -195,6 +196,7 @@ private:
     int _userSpeedLevelExp = 0;
     int _userBoosterLevelExp = 0;
     std::vector<GodInven> _godInven;
+    std::map<int, std::size_t> _godInvenDict;  // Each god's place in _godInven, by its number.
 };
 
 }  // namespace DataInfo

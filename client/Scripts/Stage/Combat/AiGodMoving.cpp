@@ -4,6 +4,7 @@
 #include "client/Scripts/Stage/Steering.h"
 #include "client/Scripts/Stage/Tags.h"
 #include "client/Scripts/Stage/gameManager.h"
+#include "client/Scripts/Util/DebugU.h"
 #include "engine/scene/Fields.h"
 
 using namespace engine;
@@ -65,7 +66,9 @@ Routine AiGodMoving::CollectMonster() {
     isCollecting = true;
     const Vec3 start = object().Position() + object().Forward() * kMuzzleDistance;
     const Vec3 end = object().Position() + object().Forward() * kShotReach;
-    const Quat aim = Euler(0, EulerAngles(LookRotation(end - start)).y - 90, 0);
+    const Vec3 heading = EulerAngles(LookRotation(end - start));
+    DebugU::Log("targetRotation.eulerAngles: ", heading);
+    const Quat aim = Euler(0, heading.y - 90, 0);
     for (int i = 0; i < kSalvoShots; ++i) {
         // The stage carries the shot, which would otherwise hang in the air when the companion's time is up.
         Stage().Run(Steering::MoveMissile(world().Instantiate(skillEffect.at(0), start, aim), end, missileSpeed));
