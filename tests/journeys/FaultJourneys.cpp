@@ -112,6 +112,12 @@ TEST_F(journey, faults) {
             EXPECT_EQ(Wealth(), fault.believable ? before : after);
         }
     }
+
+    // A sign-in's refusal is heeded under an error status too, or the player could never get past it.
+    proxy.Spoil("member/login", FaultyProxy::Reply(401, R"({"success": false, "result_code": "1002"})"));
+    Launch();
+    Play("until BeforeLogin");
+
     // The server and the proxy end here, and every round has already been compared.
     driver.reset();
 }

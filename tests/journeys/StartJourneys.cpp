@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "client/Scripts/Data/Requests.h"
+#include "client/Scripts/Rewards/QuestManager.h"
 #include "engine/services/AccountSignIn.h"
 #include "engine/ui/Button.h"
 #include "server/GameServer.h"
@@ -68,6 +69,11 @@ TEST_F(journey, start_up) {
     EXPECT_FALSE(IsShown("Privacy"));
     EXPECT_EQ(Data().userData().userToken, "");
     EXPECT_EQ(Data().userData().playUserId, account);
+    Data().userData().server = "euro";
+    Data().EncryptSaveUserLocal();
+    Launch();
+    Play("until BeforeLogin");
+    EXPECT_THAT(Data().url_insertMember, testing::HasSubstr("/euro/"));
 
     folder.Write("user", "not an identity");
     Launch();
@@ -113,7 +119,8 @@ TEST_F(journey, write_queue) {
         };
         const auto book = [&, name](const SetCommonResult&) {
             const Stat& life = *Stat::Named("life");
-            Book().UpgradeStat(life, RuleBook::StatUpgradePrice(Data().expToLeveling(life.Exp(Game()))));
+            QuestManager::instance->Count(
+                Book().UpgradeStat(life, RuleBook::StatUpgradePrice(Data().expToLeveling(life.Exp(Game())))));
             events.push_back("good " + name);
         };
         QueueWriteWith<SetCommonResult>(url, form,

@@ -55,7 +55,8 @@ public:
     static std::string GenerateSignature(const std::string& timestamp, const std::string& version,
                                          const std::string& secret);
     engine::HttpRequest SignedRequest(std::string url, engine::Form form) const;
-    engine::HttpRequest AccountRequest(std::string url, engine::Form form);
+    // For the account of the identity file, unless another id is given.
+    engine::HttpRequest AccountRequest(std::string url, engine::Form form, std::optional<std::string> accountId = {});
     void LoginDuplicateCheck(const std::string& result) { Run(LoginDuplicateCheckStart(result)); }
     engine::Routine LoginDuplicateCheckStart(std::string result);
     // The server's UTC time. On failure the caller shows "alert_servererror".

@@ -27,10 +27,11 @@ engine::HttpRequest DataManager::SignedRequest(std::string url, engine::Form for
                         {"X-Signature", GenerateSignature(timestamp, deployment.versionName, deployment.clientKey)}}};
 }
 
-engine::HttpRequest DataManager::AccountRequest(std::string url, engine::Form form) {
-    return {.url = std::move(url),
-            .form = std::move(form),
-            .headers = {{"userToken", userData().userToken}, {"playUserId", userData().playUserId}}};
+engine::HttpRequest DataManager::AccountRequest(std::string url, engine::Form form, OptionalText accountId) {
+    return {
+        .url = std::move(url),
+        .form = std::move(form),
+        .headers = {{"userToken", userData().userToken}, {"playUserId", accountId.value_or(userData().playUserId)}}};
 }
 
 engine::Routine DataManager::LoginDuplicateCheckStart(std::string result) {

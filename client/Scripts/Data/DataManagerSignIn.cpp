@@ -15,6 +15,13 @@ engine::Form VersionForm() {
             {"saveDataVersion", DataManager::SaveGameDataVersion}};
 }
 
+// The reply's text, empty when there is none. A refusal counts under a status of 4xx too: unread, it would keep a stale
+// token for ever.
+engine::Task<std::string> MemberReply(std::shared_ptr<const engine::Transfer> transfer) {
+    co_await engine::Until([&] { return transfer->done; });
+    co_return transfer->succeeded || transfer->status / 100 == 4 ? transfer->body : std::string();
+}
+
 }  // namespace
 
 void DataManager::CreateMember(int login_type, OptionalText provider_id, OptionalText user_email) {
@@ -29,7 +36,8 @@ engine::Routine DataManager::Server_CreateMember(int login_type, OptionalText pr
     if (provider_id) form.emplace_back("provider_id", *provider_id);
     if (user_email) form.emplace_back("user_email", *user_email);
     const engine::HttpRequest request = SignedRequest(url_insertMember, form);
-    const std::optional<MemberData> member = co_await Fetch<MemberData>(request);
+    const std::string text = co_await MemberReply(world().Get<engine::Http>().Send(request));
+    const std::optional<MemberData> member = FromJson<MemberData>(text);
 
     const OptionalText code = member ? member->result_code : std::nullopt;
     if (code == ResultCode::kDeleted || code == ResultCode::kBanned) {
@@ -54,9 +62,9 @@ engine::Routine DataManager::Server_CreateMember(int login_type, OptionalText pr
 engine::Routine DataManager::Server_LoginMember() {
     if (!CheckNetwork()) co_return;
     const engine::HttpRequest request = AccountRequest(url_loginMember, VersionForm());
-    const OptionalText text = co_await world().Get<engine::Http>().Fetch(request);
-    const std::optional<SetCommonResultCode> outcome = FromJson<SetCommonResultCode>(text.value_or(""));
-    const std::optional<MemberData> member = FromJson<MemberData>(text.value_or(""));
+    const std::string text = co_await MemberReply(world().Get<engine::Http>().Send(request));
+    const std::optional<SetCommonResultCode> outcome = FromJson<SetCommonResultCode>(text);
+    const std::optional<MemberData> member = FromJson<MemberData>(text);
     if (!outcome || !member) co_return ReportStartUpFailure();
 
     const OptionalText refusal = outcome->success ? std::nullopt : outcome->result_code;
@@ -103,14 +111,17 @@ GameData DataManager::resumGamedata(std::string_view /*division*/) {
 
 void DataManager::InitStageReward() {
     rewardCompleteMode1Dict.clear();
-    for (int stage = 1; stage <= kStageCount; ++stage) {
-        for (int step = 0; step < totalStageRewards[stage - 1]; ++step)
-            rewardCompleteMode1Dict[stage].push_back({stage, step});
+    if (_gameData) {
+        for (const StageRewarded& row : _gameData->rewardCompleteMode1) {
+            if (row.rewarded) rewardCompleteMode1Dict[row.stage].push_back(row);
+        }
     }
-    if (!_gameData) return;
-    for (const StageRewarded& received : _gameData->rewardCompleteMode1) {
-        if (!rewardCompleteMode1Dict.contains(received.stage) || received.rewarded == 0) continue;
-        if (StageRewarded* row = FindRow(rewardCompleteMode1Dict[received.stage], received.no)) *row = received;
+    for (int stage = 1; stage <= kStageCount; ++stage) {
+        std::vector<StageRewarded>& rows = rewardCompleteMode1Dict[stage];
+        for (int step = 0; step < totalStageRewards[stage - 1]; ++step) rows.push_back({stage, step});
+        // Of the rows of one step, the claimed one comes first and stays.
+        std::ranges::stable_sort(rows, {}, &StageRewarded::no);
+        rows.erase(std::ranges::unique(rows, {}, &StageRewarded::no).begin(), rows.end());
     }
 }
 

@@ -40,6 +40,8 @@ engine::Routine DataManager::AppVerCheck() {
     TakeConfiguration(*reply);
     LocalizationManager::instance->InitLocalization();
     LoadUserLocal();
+    // Also without a token: the player then signs in anew, and must do so in the region that holds the account.
+    ApiUrlsUpdate();
 
     co_await engine::Seconds(kPauseSeconds);
     const UserInfo::UserData& identity = userData();
@@ -50,7 +52,6 @@ engine::Routine DataManager::AppVerCheck() {
     } else if (!identity.HasAccountAndRegion() || identity.userToken.empty()) {
         world().LoadScene("Start");
     } else {
-        ApiUrlsUpdate();
         LoginMember();
     }
 }

@@ -87,8 +87,8 @@ engine::Task<std::optional<Reply>> Fetch(const engine::HttpRequest& request) {
     return detail::Read<Reply>(Data().world().Get<engine::Http>().Fetch(request));
 }
 
-// The same with the account's headers. Name the form in a statement of its own (see engine::Task).
+// The same with the signed-in account's headers. Name the form in a statement of its own (see engine::Task).
 template <class Reply>
 engine::Task<std::optional<Reply>> PlainRequest(const std::string& url, const engine::Form& form = engine::Form()) {
-    return Fetch<Reply>(Data().AccountRequest(url, form));
+    return Fetch<Reply>(Data().AccountRequest(url, form, Data().playUserId));
 }

@@ -46,7 +46,7 @@ void RewardBoard::GetRewardList() {
     SetText(*popup, "MyRank/txt_myscore", engine::FormatGrouped(std::max(Game().BestScore(stage), 0)));
 
     std::vector<DataInfo::StageRewarded> steps = Data().rewardCompleteMode1Dict[stage];
-    steps.resize(std::min(steps.size(), reward_title.size()));
+    std::erase_if(steps, [&](const auto& step) { return step.no < 0 || step.no >= std::ssize(reward_title); });
     std::ranges::stable_partition(steps, [](const DataInfo::StageRewarded& step) { return !step.rewarded; });
     for (const DataInfo::StageRewarded& step : steps)
         FillRow(*world().Instantiate(reward_list, &object()), step, reward_title[step.no]);
