@@ -6,7 +6,7 @@ namespace {
 // The share of the picture's height below which a model gives way to its next simpler level.
 constexpr std::array kDetailShares{0.075f, 0.026f};
 // In a crowded picture those shares may grow by this factor. Whatever is nearer keeps its detail.
-constexpr float kCrowdedFactor = 2.6f;
+constexpr float kCrowdedFactor = 4;
 // For one view's models and quads. It leaves room for the interface within the 60,000 that a frame may have.
 constexpr size_t kTriangleBudget = 55'000;
 

@@ -9,6 +9,8 @@ namespace {
 
 // Less than this is only a button's own pulse.
 constexpr float kNoticeableMove = 12;
+// How far the hand reaches to the right of what it points at.
+constexpr float kHandReach = 260;
 
 }  // namespace
 
@@ -22,6 +24,8 @@ void FingerClickEffect::SetTarget(engine::RectTransform* ui) {
 void FingerClickEffect::PositionAtTarget() {
     pointedAt_ = targetUI->ScreenCenter();
     object().SetPosition({pointedAt_ + offset, 0});
+    const bool atRightEdge = pointedAt_.x > world().screen().Size().x - kHandReach;
+    object().SetLocalScale({atRightEdge ? -1 : 1, 1, 1});
 }
 
 void FingerClickEffect::StartClickAnimation() {
