@@ -91,7 +91,9 @@ void gameManager::ApplyCharacterSkin(int clothNo) {
     SetPlayerVeil(*avatar);
     PoseAvatar(false);
     avatar->SetLocalScale(kAvatarScale);
-    avatar->Need<ModelRenderer>().contour = kAvatarContour;
+    auto& renderer = avatar->Need<ModelRenderer>();
+    renderer.contour = kAvatarContour;
+    renderer.fullDetail = true;
     // The jump to the start would otherwise fling the hair and the veil about.
     if (auto* springs = avatar->Get<Avatar>()) springs->SetEnabled(false);
     if (auto* animator = avatar->Get<Animator>(); animator && playerAnimatorController) {
