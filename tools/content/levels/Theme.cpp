@@ -47,7 +47,7 @@ std::vector<LandPiece> Theme::PiecesOf(const Face& face, glm::ivec2 cell) const 
         const uint64_t number = random.Bits();
         add(kind, number, random.Range(0, 360), kStray);
     };
-    const auto checker = static_cast<uint64_t>(cell.x + cell.y + 2 * Face::kMargin);
+    const uint64_t checker = static_cast<unsigned>(cell.x + cell.y + 2 * Face::kMargin);
     const float quarterTurns = 90 * static_cast<float>(random.Index(4));
 
     const char symbol = face.At(cell.x, cell.y);
