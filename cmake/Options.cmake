@@ -15,9 +15,9 @@ add_link_options(-Wl,--as-needed)
 if(LUMAGLADE_SANITIZE)
     # The optimiser's flow warnings give false alarms on instrumented code.
     add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -Wno-error)
-    add_link_options(-fsanitize=address,undefined -Wl,--export-dynamic-symbol=dlclose)
-    add_library(keep_libraries_loaded STATIC cmake/KeepLibrariesLoaded.cpp)
-    link_libraries("$<LINK_LIBRARY:WHOLE_ARCHIVE,keep_libraries_loaded>")
+    add_link_options(-fsanitize=address,undefined -rdynamic)
+    add_library(sanitizer_support STATIC cmake/SanitizerSupport.cpp)
+    link_libraries("$<LINK_LIBRARY:WHOLE_ARCHIVE,sanitizer_support>")
 endif()
 
 find_program(CCACHE ccache)
