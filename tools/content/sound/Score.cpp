@@ -116,6 +116,8 @@ private:
 
 Samples RenderScore(const Value& source) {
     source.AllowKeys({"tempo", "beats", "tonic", "minor", "chords", "tracks", "drums"});
+    // The synthesizer warns about one of its own default modulators at every start; its errors still print.
+    fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
     const std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings(new_fluid_settings(),
                                                                                        delete_fluid_settings);
     fluid_settings_setnum(settings.get(), "synth.sample-rate", kSampleRate);
