@@ -6,8 +6,8 @@
 
 namespace server {
 
-// A request to the game's API, taken out of its HTTP. Reading a form field that is missing, is not a number or is out
-// of range refuses the request as malformed.
+// A request to the game's API, taken out of its HTTP. Reading a form field that is missing, is not UTF-8, is not a
+// number or is out of range refuses the request as malformed.
 struct Request {
     const std::string& Text(const std::string& field) const;
     int Int(const std::string& field, int least = 0, int most = INT_MAX) const;

@@ -52,6 +52,20 @@ TEST_F(ServerTest, SigningInAgainKeepsTheTokenAndAnotherDeviceReplacesIt) {
     }
 }
 
+TEST_F(ServerTest, AProviderIdThatIsNotUtf8IsRefused) {
+    Start();
+    const auto create = [&](const char* id) {
+        return Signed("asia/member/create", {{"login_type", 2}, {"provider_id", id}});
+    };
+    // Stored, such an id would be altered: the next sign-in would miss it and make a second account.
+    for (int attempt = 0; attempt < 3; ++attempt) EXPECT_EQ(Outcome(create("p\xff")), server::kMalformed);
+    for (const char* broken : {"\xc3", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80"}) {
+        EXPECT_EQ(Outcome(create(broken)), server::kMalformed) << broken;
+    }
+    const Json first = create("p\xc3\xa9\xf0\x9f\x8d\xac");
+    EXPECT_EQ(create("p\xc3\xa9\xf0\x9f\x8d\xac").at("playUserId"), first.at("playUserId"));
+}
+
 TEST_F(ServerTest, RenamesLinksAndDeletes) {
     Start();
     const Json other = Signed("asia/member/create", {{"login_type", 2}, {"provider_id", "taken"}});

@@ -1,5 +1,7 @@
 #include "client/Scripts/Lib/LocalizationManager.h"
 
+#include <algorithm>
+
 #include "client/Scripts/Data/DataManager.h"
 #include "client/Scripts/Data/Deployment.h"
 #include "client/Scripts/Data/Model/Json.h"
@@ -60,7 +62,7 @@ void LocalizationManager::OnCreate() {
 }
 
 void LocalizationManager::InitLocalization() {
-    Select(world().settings().GetText(kLanguageSetting, GetSystemDefaultLanguage()));
+    Select(StoredLanguage(GetSystemDefaultLanguage()));
     init_plag = true;
 }
 
@@ -77,7 +79,7 @@ void LocalizationManager::Select(const std::string& lang) {
 
 std::string LocalizationManager::GetLocalizedValue(const std::string& key) {
     if (!localizedText) {
-        currentLanguage = world().settings().GetText(kLanguageSetting, FallbackToDeviceLanguage());
+        currentLanguage = StoredLanguage(FallbackToDeviceLanguage());
         LoadLocalizedText(currentLanguage);
     }
     if (const auto found = localizedText->find(key); found != localizedText->end()) return found->second;
@@ -96,6 +98,12 @@ void LocalizationManager::LoadLocalizedText(const std::string& lang) {
 
 void LocalizationManager::UpdateAllText() {
     for (LocalizedText* label : world().FindAll<LocalizedText>()) label->UpdateText();
+}
+
+std::string LocalizationManager::StoredLanguage(const std::string& fallback) const {
+    const std::string stored = world().settings().GetText(kLanguageSetting, fallback);
+    const auto isStored = [&](const Language& language) { return language.code == stored; };
+    return std::ranges::any_of(kLanguages, isStored) ? stored : fallback;
 }
 
 std::string LocalizationManager::GetSystemDefaultLanguage() const {

@@ -35,6 +35,8 @@ public:
 private:
     void OnCreate() override;
     void Select(const std::string& lang);
+    // The language in the settings, unless it is missing or one that the game lacks (a damaged file, say).
+    std::string StoredLanguage(const std::string& fallback) const;
 
     std::optional<std::map<std::string, std::string>> localizedText;
 };
