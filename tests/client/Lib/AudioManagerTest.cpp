@@ -99,6 +99,28 @@ TEST_F(Mixer, TunesAreEvenlyLoudAndLoopWithoutAClickOrAGap) {
     }
 }
 
+// Effects are judged by their loudest moment, since most of a short clip is its tail.
+TEST_F(Mixer, EffectsAreEvenlyLoud) {
+    std::vector<engine::Sound> effects{audio().SFX_DoorOpen,    audio().SFX_CandyGet,      audio().SFX_CubeGet,
+                                       audio().SFX_MonsterKill, audio().UI_Click,          audio().UI_Levelup,
+                                       audio().UI_ExpCharge,    audio().UI_RandomBoxEnter, audio().UI_RandomBoxOpen,
+                                       audio().UI_GodGet,       audio().UI_PetGet};
+    for (const auto* list : {&audio().SFX_SkillSounds, &audio().SFX_MonsterSounds, &audio().SFX_BossSounds}) {
+        effects.insert(effects.end(), list->begin(), list->end());
+    }
+    constexpr size_t kWindow = Audio::kMixRate / 20 * 2;
+    for (const engine::Sound& effect : effects) {
+        ASSERT_TRUE(effect.Get()) << effect.name();
+        std::vector<float> samples(effect.Get()->frames * 2);
+        engine::AudioReader(effect.Shared()).Read(samples);
+        double loudest = -200;
+        for (size_t at = 0; at + kWindow <= samples.size(); at += kWindow / 4) {
+            loudest = std::max(loudest, Decibels({samples.begin() + at, samples.begin() + at + kWindow}));
+        }
+        EXPECT_NEAR(loudest, -18, 3) << effect.name();
+    }
+}
+
 using BrokenSound = engine::WorldTest;
 
 TEST_F(BrokenSound, WarnsWithItsFileName) {
