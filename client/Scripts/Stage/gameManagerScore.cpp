@@ -59,6 +59,8 @@ void gameManager::minusLife(int num) {
 }
 
 void gameManager::plusLife(int num) {
+    // Death cannot be undone: a heal that came after it would leave an unseen character flying and scoring.
+    if (gameovertoken) return;
     life = std::min(life_total, life + static_cast<float>(num));
     ShowLife(true);
 }

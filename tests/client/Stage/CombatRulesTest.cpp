@@ -98,6 +98,25 @@ TEST_F(Arena, AZoneThatEndsTakesItsEffectAway) {
     EXPECT_EQ(character().statePlayer, 0);
 }
 
+TEST_F(Arena, TheDeadStayDead) {
+    Enter();
+    character().SetEnabled(true);
+    Stage().boosterGage = 100;
+    Stage().useBooster();
+    Stage().minusLife(static_cast<int>(Stage().life));
+    Play("wait 0.2");
+    ASSERT_TRUE(Stage().gameovertoken);
+
+    // Neither the healing skill nor a heart brings the character back, and a monster in its way is not run over.
+    Stage().skillAction(2);
+    const engine::Handle<Object> heart = Place("items/Heart", Vec3{0});
+    Monster(30, Vec3{0.3f, 0, 0});
+    Play("wait 0.5");
+    EXPECT_LE(Stage().life, 0);
+    EXPECT_EQ(Stage().GetKillMonsterCount(), 0);
+    EXPECT_TRUE(heart);
+}
+
 TEST_F(Arena, NumberKeysRespectLocksAndThePause) {
     Enter(R"("userExp": 900)");
     ASSERT_TRUE(!IsShown("Lock1") && IsShown("Lock4"));

@@ -99,7 +99,9 @@ Routine CharacterMove::Die(Vec3 diePoint) {
     Stage().PlayerDie();
 }
 
+// What is left of a dead character picks nothing up and runs nothing over.
 void CharacterMove::OnCollisionEnter(const Collision& collision) {
+    if (Stage().gameovertoken) return;
     Object& other = collision.other;
     if (const DestroyMonsterTime* enemy = AsEnemy(other)) {
         lastHitTimeByEnemy.try_emplace(other.id(), 0);
@@ -118,7 +120,7 @@ void CharacterMove::OnCollisionEnter(const Collision& collision) {
 }
 
 void CharacterMove::OnCollisionStay(const Collision& collision) {
-    if (!AsEnemy(collision.other)) return;
+    if (Stage().gameovertoken || !AsEnemy(collision.other)) return;
     double& lastHit = lastHitTimeByEnemy[collision.other.id()];
     if (!HasCooledDown(lastHit, Now(), cooldownTimeEnemyDamage)) return;
     // A boss hurts only when it first touches.
@@ -130,6 +132,7 @@ void CharacterMove::OnCollisionExit(const Collision& collision) {
 }
 
 void CharacterMove::OnTriggerEnter(Object& other) {
+    if (Stage().gameovertoken) return;
     if (other.tag() == Tags::kClearZone) Stage().stageClearAction();
     if (other.tag() == Tags::kStar && !other.IsDoomed()) {
         Stage().AddStar(1);
@@ -138,7 +141,7 @@ void CharacterMove::OnTriggerEnter(Object& other) {
 }
 
 void CharacterMove::OnTriggerStay(Object& other) {
-    if (other.tag() != Tags::kGodSkill) return;
+    if (Stage().gameovertoken || other.tag() != Tags::kGodSkill) return;
     const auto& zone = other.Need<GodSkillDamageController>();
     if (zone.skillId == GodSkillDamageController::kHalvingZone) statePlayer = 1;
     if (zone.skillId == GodSkillDamageController::kHealingZone &&
