@@ -1,3 +1,4 @@
+#include "client/Scripts/AI/BossAI.h"
 #include "client/Scripts/AI/BossAIWorm.h"
 #include "client/Scripts/Data/Requests.h"
 #include "client/Scripts/Stage/AddScore.h"
@@ -145,6 +146,22 @@ TEST_F(Arena, TheBoostersRingHoversJustAboveTheCharacter) {
     Stage().useBooster();
     Play("wait 0.1");
     EXPECT_NEAR(world().Find<LagerFollowPlayer>()->object().Position().y, Steering::kFlightHeight + 1, 0.01);
+}
+
+TEST_F(Arena, TheBearsStrikesHurtMoreForTheirLengthAndItsTrailComesThird) {
+    Enter();
+    const Object* bear = Place("monsters/Bear", {4, -1, 0});
+    const auto& contact = bear->Need<DestroyMonsterTime>().monsterDamage;
+    // A swipe of 1 s at once, a pause of 2 s, a stomp of 3 s, a pause, and then the trail.
+    std::vector<int> felt;
+    for (const char* wait : {"wait 0.5", "wait 1.5", "wait 2.5", "wait 2.5"}) {
+        Play(wait);
+        felt.push_back(contact);
+    }
+    EXPECT_THAT(felt, testing::ElementsAre(20, felt[1], 40, felt[1]));
+    EXPECT_LT(felt[1], 20);
+    EXPECT_FALSE(IsShown("Wisp(Clone)"));
+    Play("until Wisp(Clone) 2");
 }
 
 TEST_F(Arena, TheWormOpensWithItsPoolAndKeepsWithinTheEnragedPattern) {
