@@ -11,7 +11,7 @@ constexpr float kSamplesPerSecond = 30;
 constexpr float kLongestClip = 60;
 
 // One value, or a map from seconds to values with an ease in and out between them.
-Vec3 KeyedValue(const Spec& keys, float time, Vec3 rest) {
+Vec3 KeyedValue(const SourceNode& keys, float time, Vec3 rest) {
     if (!keys.value().IsMap()) return keys.Vector(rest);
     float lastTime = 0;
     Vec3 last = rest;
@@ -26,7 +26,7 @@ Vec3 KeyedValue(const Spec& keys, float time, Vec3 rest) {
     return last;
 }
 
-void AddMotion(Pose& pose, const Spec& motion, float time, float length, bool left) {
+void AddMotion(Pose& pose, const SourceNode& motion, float time, float length, bool left) {
     motion.value().AllowKeys(
         {"move", "turn", "scale", "bob", "hop", "swing", "spin", "pulse", "beats", "lag", "alternate"});
     const float lag = motion["lag"].Number(0) + (left && motion["alternate"].Flag(false) ? 0.5f : 0);
@@ -41,9 +41,9 @@ void AddMotion(Pose& pose, const Spec& motion, float time, float length, bool le
 }
 
 // Collects a clip's settings and tracks, after those of the clips that it is `like`.
-void Gather(const Spec& clips, const Spec& clip, std::map<std::string, Spec>& members, size_t depth) {
+void Gather(const SourceNode& clips, const SourceNode& clip, std::map<std::string, SourceNode>& members, size_t depth) {
     if (depth > clips.value().Members().size()) clip.Fail("a clip is like itself");
-    for (const Spec& name : clip["like"].Items()) {
+    for (const SourceNode& name : clip["like"].Items()) {
         if (!clips[name.Text()]) name.Fail(fmt::format("unknown clip \"{}\"", name.Text()));
         Gather(clips, clips[name.Text()], members, depth + 1);
     }
@@ -52,8 +52,8 @@ void Gather(const Spec& clips, const Spec& clip, std::map<std::string, Spec>& me
     }
 }
 
-Clip ReadClip(const Spec& model, const std::string& name, const Rig& rig) {
-    std::map<std::string, Spec> members;
+Clip ReadClip(const SourceNode& model, const std::string& name, const Rig& rig) {
+    std::map<std::string, SourceNode> members;
     Gather(model["clips"], model["clips"][name], members, 0);
     Clip clip{.name = name};
     if (const auto length = members.extract("length")) {
@@ -63,7 +63,7 @@ Clip ReadClip(const Spec& model, const std::string& name, const Rig& rig) {
     if (const auto loop = members.extract("loop")) clip.loops = loop.mapped().Flag(true);
     if (const auto events = members.extract("events")) {
         for (const auto& [call, times] : events.mapped().Members()) {
-            for (const Spec& time : times.Items()) clip.events.push_back({time.Number(), call});
+            for (const SourceNode& time : times.Items()) clip.events.push_back({time.Number(), call});
         }
     }
 
@@ -79,7 +79,7 @@ Clip ReadClip(const Spec& model, const std::string& name, const Rig& rig) {
             }
             std::vector<Pose>& track = clip.tracks[bone];
             track.resize(steps + 1);
-            for (const Spec& motion : motions.Items()) {
+            for (const SourceNode& motion : motions.Items()) {
                 for (int step = 0; step <= steps; ++step) {
                     AddMotion(track[step], motion, clip.length * step / steps, clip.length, boneName != names[0]);
                 }
@@ -94,7 +94,7 @@ Clip ReadClip(const Spec& model, const std::string& name, const Rig& rig) {
 
 }  // namespace
 
-std::vector<Clip> ReadClips(const Spec& model, const Rig& rig) {
+std::vector<Clip> ReadClips(const SourceNode& model, const Rig& rig) {
     std::vector<Clip> clips;
     for (const auto& [name, source] : model["clips"].Members()) {
         if (name.starts_with('_')) continue;

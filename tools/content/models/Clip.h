@@ -28,6 +28,6 @@ struct Clip {
 };
 
 // The `clips` of a model's source.
-std::vector<Clip> ReadClips(const Spec& model, const Rig& rig);
+std::vector<Clip> ReadClips(const SourceNode& model, const Rig& rig);
 
 }  // namespace builder

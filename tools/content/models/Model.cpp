@@ -23,7 +23,7 @@ constexpr size_t kMostBones = 255;
 void Merge(JobContext& context, const Value& source, Value& merged, std::set<std::string>& used) {
     source.AllowKeys({"use", "colors", "with", "parts", "shapes", "clips", "scale", "triangles", "tolerance", "lods",
                       "shade", "root", "avatar", "springs"});
-    for (const Spec& name : Spec(source)["use"].Items()) {
+    for (const SourceNode& name : SourceNode(source)["use"].Items()) {
         const std::string path = "shapes/" + name.Text() + ".yaml";
         if (!context.Has(path)) name.Fail(fmt::format("there is no content/{}", path));
         if (used.insert(path).second) Merge(context, context.ReadYaml(path), merged, used);
@@ -40,14 +40,15 @@ void Merge(JobContext& context, const Value& source, Value& merged, std::set<std
     }
 }
 
-std::vector<Piece> Sculpt(const Spec& source, Rig& rig, float tolerance, size_t level) {
+std::vector<Piece> Sculpt(const SourceNode& source, Rig& rig, float tolerance, size_t level) {
     std::vector<Piece> pieces = Sculptor(source, rig, tolerance, level < 2).Sculpt();
     if (level > 0) RemoveSpecks(pieces, tolerance);
     RemoveHidden(pieces, tolerance);
     return pieces;
 }
 
-std::vector<Piece> SculptWithin(const Spec& budget, const Spec& source, Rig& rig, float size, size_t level) {
+std::vector<Piece> SculptWithin(const SourceNode& budget, const SourceNode& source, Rig& rig, float size,
+                                size_t level) {
     std::vector<Piece> best;
     float fine = size * kFinest, coarse = size * kCoarsest;
     for (int step = 0; step < kSearchSteps; ++step) {
@@ -61,15 +62,15 @@ std::vector<Piece> SculptWithin(const Spec& budget, const Spec& source, Rig& rig
     return best;
 }
 
-std::vector<Spring> ReadSprings(const Spec& source, const Rig& rig) {
+std::vector<Spring> ReadSprings(const SourceNode& source, const Rig& rig) {
     std::vector<Spring> springs;
-    for (const Spec& entry : source["springs"].Items()) {
+    for (const SourceNode& entry : source["springs"].Items()) {
         entry.value().AllowKeys({"bones", "stiffness", "drag", "gravity"});
-        const std::vector<Spec> names = entry.At("bones").Items();
+        const std::vector<SourceNode> names = entry.At("bones").Items();
         if (names.size() < 2) entry.Fail("a spring needs a bone and a tip");
         for (size_t side = 0; side < BothSides(names[0].Text()).size(); ++side) {
             Spring spring{{}, entry["stiffness"].Number(1), entry["drag"].Number(0.4f), entry["gravity"].Number(0)};
-            for (const Spec& name : names) {
+            for (const SourceNode& name : names) {
                 const std::vector<std::string> sides = BothSides(name.Text());
                 const int bone = rig.Find(side ? sides.back() : sides.front());
                 if (bone < 0) name.Fail(fmt::format("unknown joint \"{}\"", name.Text()));
@@ -92,7 +93,7 @@ Model CompileModel(JobContext& context, const Value& ownSource) {
     Merge(context, ownSource, merged, used);
     merged.SetOrigin(ownSource.origin());
     const Value nothing;
-    const Spec source = Spec(merged).WithIndex(0).Enter(merged, merged["with"], Spec(nothing));
+    const SourceNode source = SourceNode(merged).WithIndex(0).Enter(merged, merged["with"], SourceNode(nothing));
 
     Model model;
     if (source["root"]) model.rig = Rig(source["root"].Text());
@@ -106,13 +107,13 @@ Model CompileModel(JobContext& context, const Value& ownSource) {
         model.levels.push_back(Join(level));
     };
     addLevel(source["triangles"] ? SculptWithin(source["triangles"], source, model.rig, size, 0) : std::move(pieces));
-    for (const Spec& budget : source["lods"].Items()) {
+    for (const SourceNode& budget : source["lods"].Items()) {
         addLevel(SculptWithin(budget, source, model.rig, size, model.levels.size()));
     }
 
     model.clips = ReadClips(source, model.rig);
     model.springs = ReadSprings(source, model.rig);
-    if (const Spec avatar = source["avatar"]) {
+    if (const SourceNode avatar = source["avatar"]) {
         model.avatar = avatar.Text();
         for (const HumanBone& bone : HumanBones()) {
             if (bone.required && model.rig.Find(bone.joint) < 0) avatar.Fail("an avatar needs the joint " + bone.joint);

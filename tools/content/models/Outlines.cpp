@@ -9,7 +9,7 @@ namespace {
 // Flat shapes make the faces, where the eye notices corners first, and their triangles are few.
 constexpr float kFlatTolerance = 0.3f;
 
-float ToleranceFor(const Spec& entry, float tolerance) {
+float ToleranceFor(const SourceNode& entry, float tolerance) {
     return entry["depth"] || entry["puff"] ? tolerance : tolerance * kFlatTolerance;
 }
 
@@ -75,7 +75,7 @@ Shape Biscuit(const Polygon& polygon, float half, float bevel, float tolerance) 
     return shape;
 }
 
-Shape Thicken(Polygon polygon, const Spec& entry, float tolerance) {
+Shape Thicken(Polygon polygon, const SourceNode& entry, float tolerance) {
     if (SignedArea(polygon) == 0) entry.Fail("the outline has no area");
     if (SignedArea(polygon) < 0) std::ranges::reverse(polygon);
     if (entry["puff"]) return Cushion(polygon, ReadSizes(entry["puff"], 1, 1).x / 2, tolerance);
@@ -84,13 +84,13 @@ Shape Thicken(Polygon polygon, const Spec& entry, float tolerance) {
     return Biscuit(polygon, half, bevel < tolerance ? 0 : bevel, tolerance);
 }
 
-Shape WithCorners(const Polygon& corners, bool smooth, const Spec& entry, float tolerance) {
+Shape WithCorners(const Polygon& corners, bool smooth, const SourceNode& entry, float tolerance) {
     const float fine = ToleranceFor(entry, tolerance);
     return Thicken(smooth ? ClosedSpline(corners, fine) : RoundCorners(corners, entry["round"].Number(0), true, fine),
                    entry, tolerance);
 }
 
-Shape Disc(const Spec& size, const Spec& entry, float tolerance) {
+Shape Disc(const SourceNode& size, const SourceNode& entry, float tolerance) {
     const Vec2 radii = ReadSizes(size, 1, 2);
     const float arc = std::clamp(entry["arc"].Number(360) / 360, 0.0f, 1.0f);
     const int sides = entry["sides"].Count(Sides(std::max(radii.x, radii.y), ToleranceFor(entry, tolerance)));
@@ -103,7 +103,7 @@ Shape Disc(const Spec& size, const Spec& entry, float tolerance) {
     return Thicken(polygon, entry, tolerance);
 }
 
-Shape Star(const Spec& size, const Spec& entry, float tolerance) {
+Shape Star(const SourceNode& size, const SourceNode& entry, float tolerance) {
     const Vec2 radii = ReadSizes(size, 1, 2);
     const float inner = size.value().IsList() ? radii.y : radii.x / 2;
     const int corners = 2 * entry["points"].Count(5);
@@ -115,7 +115,7 @@ Shape Star(const Spec& size, const Spec& entry, float tolerance) {
     return WithCorners(polygon, false, entry, tolerance);
 }
 
-Shape Heart(const Spec& size, const Spec& entry, float tolerance) {
+Shape Heart(const SourceNode& size, const SourceNode& entry, float tolerance) {
     const float radius = ReadSizes(size, 1, 1).x;
     // The right half from the tip to the notch, with a point more at each end that steers the curve there.
     const Polygon half{{-0.4f, -1},   {0, -0.86f},    {0.66f, -0.34f}, {0.99f, 0.25f},
@@ -129,16 +129,16 @@ Shape Heart(const Spec& size, const Spec& entry, float tolerance) {
     return Thicken(polygon, entry, tolerance);
 }
 
-Shape Outline(const Spec& points, const Spec& entry, float tolerance) {
+Shape Outline(const SourceNode& points, const SourceNode& entry, float tolerance) {
     Polygon corners;
-    for (const Spec& point : points.Items()) corners.emplace_back(point.Numbers(2, 2));
+    for (const SourceNode& point : points.Items()) corners.emplace_back(point.Numbers(2, 2));
     if (corners.size() < 3) points.Fail("an outline needs three points");
     return WithCorners(corners, entry["smooth"].Flag(false), entry, tolerance);
 }
 
-Shape Line(const Spec& points, const Spec& entry, float tolerance) {
+Shape Line(const SourceNode& points, const SourceNode& entry, float tolerance) {
     std::vector<Vec4> path;
-    for (const Spec& point : points.Items()) {
+    for (const SourceNode& point : points.Items()) {
         path.push_back(point.Numbers(2, 3, Vec4{0, 0, path.empty() ? 0 : path.back().z, 0}));
         if (path.back().z <= 0) point.Fail("a line's point is [x, y, width]");
     }

@@ -9,7 +9,7 @@ namespace {
 constexpr float kOnBorder = 1e-4f;
 
 // How far along the shape a vertex lies, from 0 to 1.
-std::function<float(const Vertex&)> ReadDirection(const Spec& along, const engine::Bounds& bounds) {
+std::function<float(const Vertex&)> ReadDirection(const SourceNode& along, const engine::Bounds& bounds) {
     const std::string name = along ? along.Text() : "y";
     const Vec3 size = glm::max(bounds.Size(), 1e-9f);
     if (name == "around") return [](const Vertex& vertex) { return vertex.sweep.x; };
@@ -44,7 +44,7 @@ std::vector<Corner> Clip(const std::vector<Corner>& polygon, float level, float 
 
 }  // namespace
 
-void Painter::Paint(Mesh& mesh, const Spec& entry) const {
+void Painter::Paint(Mesh& mesh, const SourceNode& entry) const {
     const auto direction = ReadDirection(entry["along"], mesh.Bounds());
     if (entry["stripes"]) {
         const std::vector<Vec4> colors = ColorsOf(entry["stripes"]);
@@ -65,10 +65,10 @@ void Painter::Paint(Mesh& mesh, const Spec& entry) const {
             vertex.color = glm::mix(colors[std::floor(place)], colors[std::ceil(place)], glm::fract(place));
         });
     }
-    for (const Spec& patch : entry["paint"].Items()) AddPatch(mesh, patch);
+    for (const SourceNode& patch : entry["paint"].Items()) AddPatch(mesh, patch);
 }
 
-void Painter::AddPatch(Mesh& mesh, const Spec& patch) const {
+void Painter::AddPatch(Mesh& mesh, const SourceNode& patch) const {
     patch.value().AllowKeys({"color", "above", "below", "wave", "spot", "size", "soft"});
     Measure depth;  // How far inside the patch a vertex lies.
     if (patch["spot"]) {
@@ -118,7 +118,7 @@ void Painter::TintBands(Mesh& mesh, const Measure& measure, const std::function<
     mesh = std::move(cut);
 }
 
-Vec4 Painter::ColorOf(const Spec& name) const {
+Vec4 Painter::ColorOf(const SourceNode& name) const {
     const std::string text = name.Text();
     const engine::Value* value = text.starts_with('#') ? &name.value() : palette_.Find(text);
     if (!value) name.Fail(fmt::format("unknown colour \"{}\"", text));
@@ -126,9 +126,9 @@ Vec4 Painter::ColorOf(const Spec& name) const {
     return {color.r, color.g, color.b, color.a};
 }
 
-std::vector<Vec4> Painter::ColorsOf(const Spec& names) const {
+std::vector<Vec4> Painter::ColorsOf(const SourceNode& names) const {
     std::vector<Vec4> colors;
-    for (const Spec& name : names.Items()) colors.push_back(ColorOf(name));
+    for (const SourceNode& name : names.Items()) colors.push_back(ColorOf(name));
     if (colors.empty()) names.Fail("expected a colour");
     return colors;
 }

@@ -11,22 +11,22 @@ constexpr float kGoldenAngle = 137.508f;
 Mat4 Moved(Vec3 offset) { return engine::Compose(offset, engine::kNoRotation, Vec3{1}); }
 Mat4 Turned(Vec3 degrees) { return engine::Compose(Vec3{0}, engine::Euler(degrees), Vec3{1}); }
 
-Vec3 ReadAxis(const Spec& name) {
+Vec3 ReadAxis(const SourceNode& name) {
     const std::string text = name ? name.Text() : "y";
     if (text != "x" && text != "y" && text != "z") name.Fail("expected x, y or z");
     return text == "x" ? engine::kRight : text == "y" ? engine::kUp : engine::kForward;
 }
 
-Placements Each(const Spec& places) {
+Placements Each(const SourceNode& places) {
     Placements placements;
-    for (const Spec& place : places.Items()) {
+    for (const SourceNode& place : places.Items()) {
         const Vec4 numbers = place.Numbers(3, 4, Vec4{1});
         placements.push_back(engine::Compose(numbers, engine::kNoRotation, Vec3{numbers.w}));
     }
     return placements;
 }
 
-Placements Row(const Spec& row) {
+Placements Row(const SourceNode& row) {
     row.value().AllowKeys({"count", "step"});
     Placements placements;
     for (int i = 0; i < row.At("count").Count(1); ++i)
@@ -34,7 +34,7 @@ Placements Row(const Spec& row) {
     return placements;
 }
 
-Placements Ring(const Spec& ring) {
+Placements Ring(const SourceNode& ring) {
     const bool plain = !ring.value().IsMap();
     if (!plain) ring.value().AllowKeys({"count", "axis", "arc", "from"});
     const int count = (plain ? ring : ring.At("count")).Count(1);
@@ -46,7 +46,7 @@ Placements Ring(const Spec& ring) {
     return placements;
 }
 
-Placements Spread(const Spec& spread) {
+Placements Spread(const SourceNode& spread) {
     spread.value().AllowKeys({"count", "from", "to"});
     const int count = spread.At("count").Count(1);
     const float top = std::cos(spread["from"].Number(0) * engine::kDegToRad);
@@ -59,12 +59,12 @@ Placements Spread(const Spec& spread) {
     return placements;
 }
 
-constexpr std::pair<const char*, Placements (*)(const Spec&)> kRepeats[] = {
+constexpr std::pair<const char*, Placements (*)(const SourceNode&)> kRepeats[] = {
     {"each", Each}, {"row", Row}, {"ring", Ring}, {"spread", Spread}};
 
 }  // namespace
 
-std::vector<Copy> CopiesOf(const Spec& entry) {
+std::vector<Copy> CopiesOf(const SourceNode& entry) {
     std::vector<Copy> copies(1);
     for (const auto& [key, placements] : kRepeats) {
         if (!entry[key]) continue;
@@ -74,7 +74,7 @@ std::vector<Copy> CopiesOf(const Spec& entry) {
         }
         copies = std::move(more);
     }
-    for (const Spec& name : entry["mirror"].Items()) {
+    for (const SourceNode& name : entry["mirror"].Items()) {
         const Vec3 axis = ReadAxis(name);
         const Mat4 mirror = engine::Compose(Vec3{0}, engine::kNoRotation, 1.0f - 2.0f * axis);
         for (const Copy& copy : std::vector(copies)) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tools/content/models/Mesh.h"
-#include "tools/content/models/Spec.h"
+#include "tools/content/models/SourceNode.h"
 
 namespace builder {
 
@@ -12,6 +12,6 @@ struct Copy {
 };
 
 // The copies that an entry's `each`, `row`, `ring`, `spread` and `mirror` ask for, in that order. At least one.
-std::vector<Copy> CopiesOf(const Spec& entry);
+std::vector<Copy> CopiesOf(const SourceNode& entry);
 
 }  // namespace builder

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "tools/content/models/Mesh.h"
-#include "tools/content/models/Spec.h"
+#include "tools/content/models/SourceNode.h"
 
 namespace builder {
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kDeepestNesting = 40;
 
-void CheckKeys(const Spec& entry) {
+void CheckKeys(const SourceNode& entry) {
     entry.value().AllowKeys({"ball",  "box",     "cylinder", "cone",   "lathe",  "tube",   "capsule", "torus",  "disc",
                              "star",  "heart",   "outline",  "line",   "shapes", "part",   "with",    "blend",  "carve",
                              "round", "smooth",  "sides",    "ribs",   "arc",    "points", "depth",   "bevel",  "puff",
@@ -22,7 +22,7 @@ void CheckKeys(const Spec& entry) {
 
 Vec3 ScaleOf(const Mat4& frame) { return {glm::length(frame[0]), glm::length(frame[1]), glm::length(frame[2])}; }
 
-std::string SidedName(const Spec& name, bool mirrored) { return mirrored ? OtherSide(name.Text()) : name.Text(); }
+std::string SidedName(const SourceNode& name, bool mirrored) { return mirrored ? OtherSide(name.Text()) : name.Text(); }
 
 // The smaller of two distances, less a fillet where they are within `reach` of each other.
 float SmoothMin(float a, float b, float reach) {
@@ -32,7 +32,7 @@ float SmoothMin(float a, float b, float reach) {
 
 }  // namespace
 
-Sculptor::Sculptor(const Spec& model, Rig& rig, float tolerance, bool sharpColors)
+Sculptor::Sculptor(const SourceNode& model, Rig& rig, float tolerance, bool sharpColors)
     : model_(model), rig_(rig), tolerance_(tolerance), painter_(model.value()["colors"], sharpColors) {}
 
 std::vector<Piece> Sculptor::Sculpt() {
@@ -42,20 +42,20 @@ std::vector<Piece> Sculptor::Sculpt() {
     return std::move(pieces_);
 }
 
-void Sculptor::AddAll(const Spec& entries, const Setting& setting) {
-    for (const Spec& entry : entries.Items()) AddCopies(entry, setting);
+void Sculptor::AddAll(const SourceNode& entries, const Setting& setting) {
+    for (const SourceNode& entry : entries.Items()) AddCopies(entry, setting);
 }
 
-void Sculptor::AddCopies(const Spec& entry, Setting setting) {
+void Sculptor::AddCopies(const SourceNode& entry, Setting setting) {
     CheckKeys(entry);
     if (++setting.depth > kDeepestNesting) entry.Fail("nested too deeply; does a part contain itself?");
     if (entry.value().Has("if") && !entry["if"].Flag(false)) return;
-    if (const Spec joint = entry["in"]) {
+    if (const SourceNode joint = entry["in"]) {
         const int bone = BoneNamed(joint, setting);
         setting.frame = jointFrames_.at(bone);
         setting.binding = rig_.Bind({bone});
     }
-    if (const Spec name = entry["on"]) {
+    if (const SourceNode name = entry["on"]) {
         const auto found = surfaces_.find(name.Text());
         if (found == surfaces_.end()) name.Fail(fmt::format("no shape above is named \"{}\"", name.Text()));
         setting.surface = found->second;
@@ -72,7 +72,7 @@ void Sculptor::AddCopies(const Spec& entry, Setting setting) {
     if (entry["name"]) surfaces_[entry["name"].Text()] = std::make_shared<const Surface>(MeshSince(firstPiece));
 }
 
-void Sculptor::AddOne(const Spec& entry, Setting setting) {
+void Sculptor::AddOne(const SourceNode& entry, Setting setting) {
     const Vec3 scale = entry["scale"].Vector(Vec3{1});
     if (scale.x * scale.y * scale.z == 0) entry["scale"].Fail("a scale cannot be 0");
     setting.frame *= engine::Compose(entry["at"].Vector(), engine::Euler(entry["turn"].Vector()), scale);
@@ -84,7 +84,7 @@ void Sculptor::AddOne(const Spec& entry, Setting setting) {
     setting.carves = entry["carve"].Flag(setting.carves);
     if (entry["bone"]) {
         std::vector<int> bones;
-        for (const Spec& name : entry["bone"].Items()) bones.push_back(BoneNamed(name, setting));
+        for (const SourceNode& name : entry["bone"].Items()) bones.push_back(BoneNamed(name, setting));
         if (!bones.empty()) setting.binding = rig_.Bind(bones);
     }
 
@@ -108,10 +108,10 @@ void Sculptor::AddOne(const Spec& entry, Setting setting) {
     if (boneToCentre >= 0) rig_.Move(boneToCentre, MeshSince(firstPiece).Bounds().Center());
 }
 
-void Sculptor::AddContents(const Spec& entry, const Setting& setting) {
+void Sculptor::AddContents(const SourceNode& entry, const Setting& setting) {
     for (const auto kinds : {SolidKinds(), OutlineKinds()}) {
         for (const ShapeKind& kind : kinds) {
-            const Spec size = entry[kind.key];
+            const SourceNode size = entry[kind.key];
             if (size)
                 Place(kind.make(size, entry, setting.tolerance / Longest(ScaleOf(setting.frame))), entry, setting);
         }
@@ -124,7 +124,7 @@ void Sculptor::AddContents(const Spec& entry, const Setting& setting) {
     }
 }
 
-void Sculptor::AddPart(const Spec& entry, const Setting& setting) {
+void Sculptor::AddPart(const SourceNode& entry, const Setting& setting) {
     const std::string name = entry["part"].Text();
     const engine::Value* part = model_.value()["parts"].Find(name);
     if (!part) entry["part"].Fail(fmt::format("unknown part \"{}\"", name));
@@ -132,7 +132,7 @@ void Sculptor::AddPart(const Spec& entry, const Setting& setting) {
     AddAll(entry.Enter(*part, (*part)["with"], entry["with"]).At("shapes"), setting);
 }
 
-Shape Sculptor::Blend(const Spec& entry, Setting setting) {
+Shape Sculptor::Blend(const SourceNode& entry, Setting setting) {
     const float reach = ReadSizes(entry["blend"], 1, 1).x;
     setting.tolerance /= Longest(ScaleOf(setting.frame));
     std::vector<Piece> members;
@@ -157,7 +157,7 @@ Shape Sculptor::Blend(const Spec& entry, Setting setting) {
     return {MeshOfField(field, {bounds.min - reach / 2, bounds.max + reach / 2}, setting.tolerance), field};
 }
 
-void Sculptor::Place(Shape shape, const Spec& entry, const Setting& setting) {
+void Sculptor::Place(Shape shape, const SourceNode& entry, const Setting& setting) {
     if (setting.colors) painter_.Paint(shape.mesh, *setting.colors);
     if (entry["paint"] && (!setting.colors || &setting.colors->value() != &entry.value())) {
         painter_.Paint(shape.mesh, entry);
@@ -193,7 +193,7 @@ void Sculptor::Place(Shape shape, const Spec& entry, const Setting& setting) {
     if (!mesh.triangles.empty()) pieces_.push_back(std::move(piece));
 }
 
-int Sculptor::BoneNamed(const Spec& name, const Setting& setting) const {
+int Sculptor::BoneNamed(const SourceNode& name, const Setting& setting) const {
     const std::string text = SidedName(name, setting.mirrored);
     const int bone = rig_.Find(text);
     if (!jointFrames_.contains(bone)) name.Fail(fmt::format("no joint above is named \"{}\"", text));

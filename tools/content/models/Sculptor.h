@@ -23,7 +23,7 @@ struct Piece {
 class Sculptor {
 public:
     // `tolerance` is how far the triangles may stray from the ideal surface.
-    Sculptor(const Spec& model, Rig& rig, float tolerance, bool sharpColors);
+    Sculptor(const SourceNode& model, Rig& rig, float tolerance, bool sharpColors);
 
     std::vector<Piece> Sculpt();
 
@@ -31,7 +31,7 @@ private:
     // What an entry passes on to the entries inside it.
     struct Setting {
         Mat4 frame{1};
-        std::optional<Spec> colors;
+        std::optional<SourceNode> colors;
         std::shared_ptr<const Surface> surface;
         int binding = -1;  // Where it is not given, a shape follows its surface, or else the root.
         float tolerance = 0;
@@ -43,17 +43,17 @@ private:
         int depth = 0;
     };
 
-    void AddAll(const Spec& entries, const Setting& setting);
-    void AddCopies(const Spec& entry, Setting setting);
-    void AddOne(const Spec& entry, Setting setting);
-    void AddContents(const Spec& entry, const Setting& setting);
-    void AddPart(const Spec& entry, const Setting& setting);
-    Shape Blend(const Spec& entry, Setting setting);
-    void Place(Shape shape, const Spec& entry, const Setting& setting);
-    int BoneNamed(const Spec& name, const Setting& setting) const;
+    void AddAll(const SourceNode& entries, const Setting& setting);
+    void AddCopies(const SourceNode& entry, Setting setting);
+    void AddOne(const SourceNode& entry, Setting setting);
+    void AddContents(const SourceNode& entry, const Setting& setting);
+    void AddPart(const SourceNode& entry, const Setting& setting);
+    Shape Blend(const SourceNode& entry, Setting setting);
+    void Place(Shape shape, const SourceNode& entry, const Setting& setting);
+    int BoneNamed(const SourceNode& name, const Setting& setting) const;
     Mesh MeshSince(size_t firstPiece) const;
 
-    Spec model_;
+    SourceNode model_;
     Rig& rig_;
     float tolerance_;
     Painter painter_;

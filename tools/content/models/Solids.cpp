@@ -14,7 +14,7 @@ Vec2 OnCircle(float turns) { return {std::sin(2 * kPi * turns), std::cos(2 * kPi
 float Share(int index, int count) { return static_cast<float>(index) / static_cast<float>(count); }
 
 // Stripes that run around a shape look straight only when they follow its edges.
-int SidesOf(const Spec& entry, float radius, float tolerance) {
+int SidesOf(const SourceNode& entry, float radius, float tolerance) {
     int sides = Sides(radius, tolerance);
     if (entry["stripes"] && entry["along"] && entry["along"].Text() == "around" && !entry["twist"]) {
         const int bands = entry["bands"].Count(static_cast<int>(entry["stripes"].Items().size()));
@@ -58,7 +58,7 @@ std::vector<Ring> RingsOf(const Polygon& profile, bool smooth) {
     return rings;
 }
 
-Shape Turned(Polygon profile, bool smooth, const Spec& entry, float tolerance) {
+Shape Turned(Polygon profile, bool smooth, const SourceNode& entry, float tolerance) {
     if (SignedArea(profile) < 0) std::ranges::reverse(profile);
     const std::vector<Ring> rings = RingsOf(profile, smooth);
     const int sides = SidesOf(entry, std::ranges::max(profile, {}, [](Vec2 point) { return point.x; }).x, tolerance);
@@ -82,7 +82,7 @@ Shape Turned(Polygon profile, bool smooth, const Spec& entry, float tolerance) {
     return shape;
 }
 
-Shape Ball(const Spec& size, const Spec& entry, float tolerance) {
+Shape Ball(const SourceNode& size, const SourceNode& entry, float tolerance) {
     const Vec3 radii = ReadSizes(size, size.value().IsList() ? 3 : 1, 3);
     const float widest = std::max(radii.x, radii.z);
     const int rows = (Sides(std::max(radii.y, (radii.y + widest) / 2), tolerance) + 1) / 2;
@@ -102,17 +102,17 @@ Shape Ball(const Spec& size, const Spec& entry, float tolerance) {
     return shape;
 }
 
-Shape TurnedWithCorners(const Polygon& corners, const Spec& entry, float tolerance) {
+Shape TurnedWithCorners(const Polygon& corners, const SourceNode& entry, float tolerance) {
     return Turned(RoundCorners(corners, entry["round"].Number(0), false, tolerance), false, entry, tolerance);
 }
 
-Shape Cylinder(const Spec& size, const Spec& entry, float tolerance) {
+Shape Cylinder(const SourceNode& size, const SourceNode& entry, float tolerance) {
     const Vec4 sizes = ReadSizes(size, 2, 3);
     const float half = sizes.y / 2;
     return TurnedWithCorners({{0, -half}, {sizes.x, -half}, {sizes.z, half}, {0, half}}, entry, tolerance);
 }
 
-Shape Cone(const Spec& size, const Spec& entry, float tolerance) {
+Shape Cone(const SourceNode& size, const SourceNode& entry, float tolerance) {
     const Vec2 sizes = ReadSizes(size, 2, 2);
     const float round = entry["round"].Number(0);
     if (round < tolerance) return Turned({{0, 0}, {sizes.x, 0}, {0, sizes.y}}, false, entry, tolerance);
@@ -120,9 +120,9 @@ Shape Cone(const Spec& size, const Spec& entry, float tolerance) {
     return TurnedWithCorners({{0, 0}, {sizes.x, 0}, shoulder, {0, shoulder.y}}, entry, tolerance);
 }
 
-Shape Lathe(const Spec& points, const Spec& entry, float tolerance) {
+Shape Lathe(const SourceNode& points, const SourceNode& entry, float tolerance) {
     std::vector<Vec4> steering;
-    for (const Spec& point : points.Items()) steering.push_back(point.Numbers(2, 2));
+    for (const SourceNode& point : points.Items()) steering.push_back(point.Numbers(2, 2));
     if (steering.size() < 3) points.Fail("a profile needs three points");
     if (!entry["smooth"].Flag(false)) return TurnedWithCorners({steering.begin(), steering.end()}, entry, tolerance);
     // An end on the axis continues into its mirror image, which rounds it.
@@ -133,7 +133,7 @@ Shape Lathe(const Spec& points, const Spec& entry, float tolerance) {
     return Turned({curve.begin(), curve.end()}, true, entry, tolerance);
 }
 
-Shape Box(const Spec& size, const Spec& entry, float tolerance) {
+Shape Box(const SourceNode& size, const SourceNode& entry, float tolerance) {
     const Vec3 half = Vec3{ReadSizes(size, size.value().IsList() ? 3 : 1, 3)} / 2.0f;
     float round = std::min(entry["round"].Number(0), Shortest(half));
     if (round < tolerance) round = 0;
@@ -162,7 +162,7 @@ Shape Box(const Spec& size, const Spec& entry, float tolerance) {
 }
 
 // Each point's w is the radius there. The ends are rounded.
-Shape Swept(const std::vector<Vec4>& path, const Spec& entry, float tolerance) {
+Shape Swept(const std::vector<Vec4>& path, const SourceNode& entry, float tolerance) {
     struct Section {
         Vec3 centre;
         Quat rotation;
@@ -211,9 +211,9 @@ Shape Swept(const std::vector<Vec4>& path, const Spec& entry, float tolerance) {
     return shape;
 }
 
-Shape Tube(const Spec& points, const Spec& entry, float tolerance) {
+Shape Tube(const SourceNode& points, const SourceNode& entry, float tolerance) {
     std::vector<Vec4> path;
-    for (const Spec& point : points.Items()) {
+    for (const SourceNode& point : points.Items()) {
         path.push_back(point.Numbers(3, 4, Vec4{path.empty() ? 0 : path.back().w}));
         if (path.back().w <= 0) point.Fail("a tube's point is [x, y, z, radius]");
         if (path.size() > 1 && Vec3{path.back()} == Vec3{path[path.size() - 2]}) point.Fail("a point is repeated");
@@ -222,13 +222,13 @@ Shape Tube(const Spec& points, const Spec& entry, float tolerance) {
     return Swept(entry["smooth"].Flag(true) ? OpenSpline(path, tolerance) : path, entry, tolerance);
 }
 
-Shape Capsule(const Spec& size, const Spec& entry, float tolerance) {
+Shape Capsule(const SourceNode& size, const SourceNode& entry, float tolerance) {
     const Vec2 sizes = ReadSizes(size, 2, 2);
     const float half = std::max(sizes.y / 2 - sizes.x, sizes.x / 100);
     return Swept({{0, -half, 0, sizes.x}, {0, half, 0, sizes.x}}, entry, tolerance);
 }
 
-Shape Torus(const Spec& size, const Spec& entry, float tolerance) {
+Shape Torus(const SourceNode& size, const SourceNode& entry, float tolerance) {
     const Vec2 radii = ReadSizes(size, 2, 2);
     if (const float arc = entry["arc"].Number(360) / 360; arc < 1) {
         if (arc <= 0) entry.Fail("an arc is above 0 degrees");
@@ -254,9 +254,9 @@ constexpr ShapeKind kKinds[] = {{"ball", Ball},   {"box", Box},   {"cylinder", C
 
 std::span<const ShapeKind> SolidKinds() { return kKinds; }
 
-Vec4 ReadSizes(const Spec& spec, size_t least, size_t most) {
-    const Vec4 sizes = spec.Numbers(least, most, Vec4{spec.Numbers(least, most).x});
-    if (std::min(Shortest(sizes), sizes.w) <= 0) spec.Fail("sizes are above 0");
+Vec4 ReadSizes(const SourceNode& node, size_t least, size_t most) {
+    const Vec4 sizes = node.Numbers(least, most, Vec4{node.Numbers(least, most).x});
+    if (std::min(Shortest(sizes), sizes.w) <= 0) node.Fail("sizes are above 0");
     return sizes;
 }
 

@@ -12,24 +12,24 @@ namespace builder {
 
 // A node of a model's source, with the parameters that are in force there. `$name` stands for a parameter's value, and
 // a number may be a formula such as `$size * 0.5 + 1`. It refers to the source tree, which must outlive it.
-class Spec {
+class SourceNode {
 public:
-    explicit Spec(const engine::Value& value) : value_(&value) {}
+    explicit SourceNode(const engine::Value& value) : value_(&value) {}
 
     // `body`, seeing this node's parameters too. The map `given` overrides the map `defaults`.
-    Spec Enter(const engine::Value& body, const engine::Value& defaults, const Spec& given) const;
+    SourceNode Enter(const engine::Value& body, const engine::Value& defaults, const SourceNode& given) const;
     // This node with `$i` set.
-    Spec WithIndex(int index) const;
+    SourceNode WithIndex(int index) const;
     int Index() const;
 
     // False for a missing key.
     explicit operator bool() const { return !value_->IsNull(); }
     const engine::Value& value() const { return *value_; }
-    Spec operator[](std::string_view key) const { return Child((*value_)[key]); }
-    Spec At(std::string_view key) const { return Child(value_->At(key)); }
+    SourceNode operator[](std::string_view key) const { return Child((*value_)[key]); }
+    SourceNode At(std::string_view key) const { return Child(value_->At(key)); }
     // Anything but a list counts as a list of one.
-    std::vector<Spec> Items() const;
-    std::vector<std::pair<std::string, Spec>> Members() const;
+    std::vector<SourceNode> Items() const;
+    std::vector<std::pair<std::string, SourceNode>> Members() const;
 
     float Number() const;
     float Number(float fallback) const { return *this ? Number() : fallback; }
@@ -47,9 +47,10 @@ private:
     struct Scope;
     class Formula;
 
-    Spec(const engine::Value& value, std::shared_ptr<const Scope> scope) : value_(&value), scope_(std::move(scope)) {}
-    Spec Child(const engine::Value& value) const;
-    Spec Parameter(const std::string& name) const;
+    SourceNode(const engine::Value& value, std::shared_ptr<const Scope> scope)
+        : value_(&value), scope_(std::move(scope)) {}
+    SourceNode Child(const engine::Value& value) const;
+    SourceNode Parameter(const std::string& name) const;
 
     const engine::Value* value_;
     std::shared_ptr<const Scope> scope_;
