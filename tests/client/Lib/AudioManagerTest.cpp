@@ -30,6 +30,12 @@ protected:
         for (const float sample : samples) energy += sample * sample;
         return 10 * std::log10(energy / static_cast<double>(samples.size()));
     }
+    // A clip's whole stereo signal.
+    static std::vector<float> Samples(const engine::Sound& clip) {
+        std::vector<float> samples(clip.Get()->frames * 2);
+        engine::AudioReader(clip.Shared()).Read(samples);
+        return samples;
+    }
     std::vector<float> TitleTune(float volume, float fixedDB = 0) {
         audio().StopBGMSound();
         Listen(0.3f);
@@ -91,8 +97,7 @@ TEST_F(Mixer, TunesAreEvenlyLoudAndLoopWithoutAClickOrAGap) {
         tunes.insert(tunes.end(), list->begin(), list->end());
     }
     for (const engine::Sound& tune : tunes) {
-        std::vector<float> samples(tune.Get()->frames * 2);
-        engine::AudioReader(tune.Shared()).Read(samples);
+        const std::vector<float> samples = Samples(tune);
         EXPECT_NEAR(Decibels(samples), -25, 2.5) << tune.name();
         EXPECT_LT(std::abs(samples[0] - samples[samples.size() - 2]), 0.04f) << tune.name();
         EXPECT_GT(Decibels({samples.end() - Audio::kMixRate / 5, samples.end()}), -50) << tune.name();
@@ -111,8 +116,7 @@ TEST_F(Mixer, EffectsAreEvenlyLoud) {
     constexpr size_t kWindow = Audio::kMixRate / 20 * 2;
     for (const engine::Sound& effect : effects) {
         ASSERT_TRUE(effect.Get()) << effect.name();
-        std::vector<float> samples(effect.Get()->frames * 2);
-        engine::AudioReader(effect.Shared()).Read(samples);
+        const std::vector<float> samples = Samples(effect);
         double loudest = -200;
         for (size_t at = 0; at + kWindow <= samples.size(); at += kWindow / 4) {
             loudest = std::max(loudest, Decibels({samples.begin() + at, samples.begin() + at + kWindow}));
