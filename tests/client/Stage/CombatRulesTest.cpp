@@ -150,13 +150,12 @@ TEST_F(Arena, TheBoostersRingHoversJustAboveTheCharacter) {
 
 TEST_F(Arena, TheBearsStrikesHurtMoreForTheirLengthAndItsTrailComesThird) {
     Enter();
-    const Object* bear = Place("monsters/Bear", {4, -1, 0});
-    const auto& contact = bear->Need<DestroyMonsterTime>().monsterDamage;
+    const engine::Handle<Object> bear = Place("monsters/Bear", {4, -1, 0});
     // A swipe of 1 s at once, a pause of 2 s, a stomp of 3 s, a pause, and then the trail.
     std::vector<int> felt;
     for (const char* wait : {"wait 0.5", "wait 1.5", "wait 2.5", "wait 2.5"}) {
         Play(wait);
-        felt.push_back(contact);
+        felt.push_back(bear->Need<DestroyMonsterTime>().monsterDamage);
     }
     EXPECT_THAT(felt, testing::ElementsAre(20, felt[1], 40, felt[1]));
     EXPECT_LT(felt[1], 20);
