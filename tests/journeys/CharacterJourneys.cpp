@@ -139,27 +139,6 @@ TEST_F(journey, character) {
     driver.reset();
 }
 
-TEST_F(journey, purchases_after_a_dropped_write) {
-    LaunchInWorld(kWellOff);
-    Play("wait 0.2");
-    const std::pair<const char*, const char*> purchases[] = {{"btn_character", "BtnCharge_life"},
-                                                             {"btn_wardrobe", "Row(Clone)/BtnPurchase"},
-                                                             {"btn_skill", "Skill100/BtnPurchase"}};
-    for (const auto& [screen, button] : purchases) {
-        const auto wealth = [] { return Game().safe_userSugar() + Game().safe_userCandy(); };
-        const int before = wealth();
-        Play(Open(screen));
-        world().Get<engine::Http>().SetOffline(true);
-        Play(Open(button));
-        EXPECT_EQ(wealth(), before) << button;
-        world().Get<engine::Http>().SetOffline(false);
-        Play(Open(button));
-        Settle();
-        EXPECT_LT(wealth(), before) << button;
-        Play(BackToLobby());
-    }
-}
-
 TEST_F(journey, refused_names) {
     LaunchInWorld(kWellOff);
     Play("wait 0.2\n" + Open("btn_character") + Open("BtnRename"));

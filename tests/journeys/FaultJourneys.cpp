@@ -4,6 +4,8 @@
 #include <random>
 
 #include "client/Scripts/Data/Requests.h"
+#include "client/Scripts/Rewards/QuestDailyDummyScript.h"
+#include "client/Scripts/Rewards/RewardDailyTime.h"
 #include "client/Scripts/Stage/gameManager.h"
 #include "server/GameServer.h"
 #include "server/SettingsFile.h"
@@ -47,6 +49,18 @@ const Fault kFaults[] = {
     {"a refusal",
      FaultyProxy::Reply(200, R"({"success": false, "result_code": "7", "type": 1, "count": 5, "getCube": 5})")},
     {"a late reply", std::nullopt},
+};
+
+// Enough to buy three of each kind, with three quests done and four links of the bosses' chain reached.
+constexpr const char* kWealthy = R"({"tutorial": 27, "userSugar": 100000, "userCandy": 3000, "userExp": 7400,
+    "killBossTotal": 30, "questDailyInven": [{"no": 1, "count": 3}, {"no": 2, "count": 2000}, {"no": 3, "count": 20}]})";
+constexpr int kDoneQuests[] = {1, 2, 3};
+
+// The ways in which a write can fail, one to a round: no network, a transfer that breaks off, a refusal.
+const std::optional<std::string> kFailures[] = {
+    std::nullopt,
+    "",
+    FaultyProxy::Reply(200, R"({"success": false, "result_code": "7", "type": 1, "count": 5})"),
 };
 
 std::array<int, 5> Wealth() {
@@ -119,6 +133,105 @@ TEST_F(journey, faults) {
     Play("until BeforeLogin");
 
     // The server and the proxy end here, and every round has already been compared.
+    driver.reset();
+}
+
+// Each button that blocks itself while its write is under way takes presses again once that write has failed.
+TEST_F(journey, presses_after_a_failed_write) {
+    LaunchInWorld(kWealthy);
+    driver.reset();
+    server::GameServer host(server::ReadSettings(folder.path()));
+    FaultyProxy proxy(host.Url());
+    options.serverUrl = proxy.Url();
+    RestartInWorld();
+
+    std::chrono::seconds serverAhead{0};
+    constexpr const char* kBack = "tap Screen/BtnBack\n wait 0.6";
+    constexpr const char* kCloseQuests = "tap QuestsPopup/BtnClose\n wait 0.3";
+    const auto pets = [&](int) { Play("tap btn_pet\n until PetCard0\n wait 0.5"); };
+    // Round n presses for the n-th thing of a kind, counting from 0.
+    const struct {
+        const char* endpoint;
+        std::function<void(int)> open;
+        std::function<std::string(int)> press;
+        const char* close = kBack;
+    } presses[] = {
+        {"character/stat", [&](int) { Play("tap btn_character\n wait 0.6"); },
+         [](int) { return "tap BtnCharge_life"; }},
+        {"cloth/buy", [&](int) { Play("tap btn_wardrobe\n wait 0.6"); },
+         [](int) { return "tap Row(Clone)/BtnPurchase"; }},
+        {"character/skill", [&](int) { Play("tap btn_skill\n wait 0.6"); },
+         [](int n) { return fmt::format("tap Skill{}/BtnPurchase", 100 + n); }},
+        {"god/buy",
+         [&](int n) {
+             Data().curgod = n + 1;
+             Play(fmt::format("tap btn_god\n until GodPage{}/BtnPurchase\n wait 1", n + 1));
+         },
+         [](int n) { return fmt::format("tap GodPage{}/BtnPurchase", n + 1); }},
+        {"pet/buy", pets, [](int n) { return fmt::format("tap PetCard{}/BtnPurchase", n + 1); }},
+        {"pet/levelup",
+         [&](int n) {
+             pets(n);
+             Play("tap PetCard0/BtnLevelup\n wait 0.6");
+         },
+         [](int) { return "tap BtnUpgrade"; }, "tap Upgrade/BtnClose\n wait 0.3\n tap Screen/BtnBack\n wait 0.6"},
+        {"quest/claim",
+         [&](int n) {
+             Play("tap btn_quest\n until DailyRow(Clone)\n wait 0.5");
+             for (QuestDailyDummyScript* row : world().FindAll<QuestDailyDummyScript>()) {
+                 if (row->QuestNo == kDoneQuests[n]) row->object().SetName("Done");
+             }
+         },
+         [](int) { return "tap Done/BtnClaim"; }, kCloseQuests},
+        {"achievement/claim",
+         [&](int) {
+             Play("tap btn_quest\n wait 0.6\n tap TabAchievements\n wait 0.2");
+             Settle();
+             world().Need("AchievementPanel")->FindBelow("Content")->ChildAt(2)->SetName("Bosses");
+         },
+         [](int) { return "tap Bosses/BtnClaim"; }, kCloseQuests},
+        {"calendar/claim",
+         [&](int) {
+             // The server here is not the game's own, so its clock is moved apart.
+             const auto today = TimeStamp::AtOffset(Data().DeviceTime(), Data().GetServerUtcOffset);
+             const auto nextDay = TimeStamp::UntilMidnight(today) + std::chrono::minutes(1);
+             host.GetService().AdvanceClock(nextDay);
+             serverAhead += nextDay;
+             Play(fmt::format("clock {}\n tap btn_calendar", nextDay.count()));
+             PlayUntil("the server's time is read", [&] {
+                 const RewardDailyTime* countdown = world().Find<RewardDailyTime>();
+                 return countdown && countdown->GetServerTimeGetSuccess();
+             });
+             Play("wait 0.6");
+         },
+         [](int n) { return fmt::format("tap Day{}", n + 1); }, "tap CalendarPopup/BtnClose\n wait 0.3"},
+    };
+    for (const auto& each : presses) {
+        for (int round = 0; round < std::ssize(kFailures); ++round) {
+            const std::optional<std::string>& failure = kFailures[round];
+            SCOPED_TRACE(fmt::format("{} in round {}", each.endpoint, round));
+            each.open(round);
+            const auto before = Wealth();
+            if (failure) {
+                proxy.Spoil(each.endpoint, *failure);
+            } else {
+                world().Get<engine::Http>().SetOffline(true);
+            }
+            Play(each.press(round));
+            if (failure) PlayUntil("the write is sent", [&] { return proxy.HasStruck(); });
+            Settle();
+            world().Get<engine::Http>().SetOffline(false);
+            EXPECT_EQ(Wealth(), before);
+
+            Play(each.press(round));
+            Settle();
+            EXPECT_NE(Wealth(), before);
+            Play(each.close);
+        }
+    }
+    // A restart signs its requests with the real time.
+    host.GetService().AdvanceClock(-serverAhead);
+    CompareWithServer();
     driver.reset();
 }
 

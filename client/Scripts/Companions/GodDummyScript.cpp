@@ -8,7 +8,6 @@
 #include "client/Scripts/Lib/Widgets.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Fields.h"
-#include "engine/ui/Button.h"
 
 namespace {
 
@@ -110,7 +109,7 @@ void GodDummyScript::OnClickPurchase() {
     PlayClick();
     if (Game().FindGod(godNo)) return;
     if (Game().safe_userCandy() < godInfo.Candy) return ShowPopup("UI_Shop");
-    BtnPurchase->Need<engine::Button>().SetEnabled(false);
+    SetPressable(BtnPurchase.Get(), false);
     QueueWrite<BuyGodResult>(Data().url_saveDataGodBuy, {{"god_no", std::to_string(godNo)}},
                              {
                                  .apply =
@@ -122,8 +121,11 @@ void GodDummyScript::OnClickPurchase() {
                                      page.list_->ClearUI();
                                      page.list_->SetUIgodList();
                                  }),
+                                 .failed = WhileAlive(&GodDummyScript::Reopen),
                              });
 }
+
+void GodDummyScript::Reopen() { SetPressable(BtnPurchase.Get(), true); }
 
 void GodDummyScript::OnClickLevelup() {
     Bounce(BtnLevelup.Get());

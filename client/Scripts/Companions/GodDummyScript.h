@@ -29,6 +29,8 @@ private:
     void GetGodStatusToLevel();
     void Refresh();
     void SendEquip(bool equip);
+    // Lets the purchase be pressed again after a write that failed.
+    void Reopen();
     // A reply's callback that works on this god's page as it is by then.
     template <class Change>
     auto OnCurrentPage(Change change);

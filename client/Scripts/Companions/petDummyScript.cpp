@@ -48,7 +48,7 @@ void petDummyScript::OnClickPurchase() {
     PlayClick();
     if (FindRow(Game().petInven, petNo)) return;
     if (Game().safe_userCandy() < petInfo.Candy) return ShowPopup("UI_Shop");
-    BtnPurchase->Need<engine::Button>().SetEnabled(false);
+    SetPressable(BtnPurchase.Get(), false);
     QueueWrite<BuyPetResult>(Data().url_saveDataPetBuy, {{"pet_no", std::to_string(petNo)}},
                              {
                                  .apply =
@@ -60,8 +60,11 @@ void petDummyScript::OnClickPurchase() {
                                      [grid = grid_](const BuyPetResult& reply) {
                                          if (grid) grid->UpdateUIpetList(reply.pet_no);
                                      },
+                                 .failed = WhileAlive(&petDummyScript::Reopen),
                              });
 }
+
+void petDummyScript::Reopen() { SetPressable(BtnPurchase.Get(), true); }
 
 void petDummyScript::OnClickSummon() {
     PlayClick();
@@ -109,6 +112,10 @@ void petDummyScript::PetInfoUIupdate() {
     PopupUpgrade->Child("LevelNext")->SetActive(!atTop);
     PopupUpgrade->Child("BtnUpgrade")->SetActive(!atTop);
     PopupUpgrade->Child("txt_maxlevel")->SetActive(atTop);
+    ListenToUpgrade();
+}
+
+void petDummyScript::ListenToUpgrade() {
     UpgradeButton->onClick.ClearListeners();
     UpgradeButton->onClick.Add(WhileAlive([this] { OnUpgradeButtonClick(petNo); }));
 }
@@ -121,6 +128,14 @@ void petDummyScript::OnUpgradeButtonClick(int petno) {
 
 void petDummyScript::Server_saveDataPetUpgrade(int petno) {
     UpgradeButton->onClick.ClearListeners();
+    // By the time of the answer the popup may belong to another pet, which has its own listener, and the grid may
+    // have been rebuilt.
+    const auto onCardInPopup = [grid = grid_, petno](auto change) {
+        return [grid, petno, change](const auto&... /*reply*/) {
+            petDummyScript* card = grid && grid->petInPopup == petno ? grid->CardOf(petno) : nullptr;
+            if (card) change(*card);
+        };
+    };
     QueueWrite<BuyPetResult>(Data().url_saveDataPetLevelUp, {{"pet_no", std::to_string(petno)}},
                              {
                                  .apply =
@@ -128,14 +143,8 @@ void petDummyScript::Server_saveDataPetUpgrade(int petno) {
                                          Book().LevelUpPet(petno, reply.count);
                                          RefreshTopBar(CommonLibrary::kSugar);
                                      },
-                                 .show =
-                                     [grid = grid_, petno](const auto&) {
-                                         // By now the popup may belong to another pet, and the grid may have been
-                                         // rebuilt.
-                                         petDummyScript* card =
-                                             grid && grid->petInPopup == petno ? grid->CardOf(petno) : nullptr;
-                                         if (card) card->ShowLevelGained();
-                                     },
+                                 .show = onCardInPopup([](petDummyScript& card) { card.ShowLevelGained(); }),
+                                 .failed = onCardInPopup([](petDummyScript& card) { card.ListenToUpgrade(); }),
                              });
 }
 

@@ -25,8 +25,12 @@ private:
     // Fills the popup for this pet and lets its button be pressed once.
     void PetInfoUIupdate();
     void OnUpgradeButtonClick(int petno);
+    // Lets the popup's button send one level-up for this pet.
+    void ListenToUpgrade();
     void Server_saveDataPetUpgrade(int petno);
     void ShowLevelGained();
+    // Lets the purchase be pressed again after a write that failed.
+    void Reopen();
 
     PetInfo::PetList petInfo;
     engine::Handle<SelectPetitem> grid_;

@@ -1,6 +1,7 @@
 #include "client/Scripts/Lib/Widgets.h"
 
 #include "client/Scripts/Animation/AnimBounce.h"
+#include "engine/ui/Button.h"
 
 void Bounce(const engine::Object* object) {
     if (AnimBounce* bounce = object ? object->Get<AnimBounce>() : nullptr) bounce->resetAnim();
@@ -14,6 +15,10 @@ void PlayOwnSound(const engine::Object& object) {
 void PressFeedback(const engine::Object* button) {
     Bounce(button);
     PlayClick();
+}
+
+void SetPressable(const engine::Object* button, bool pressable) {
+    button->Need<engine::Button>().SetEnabled(pressable);
 }
 
 void SetText(const engine::Object* object, std::string text) {

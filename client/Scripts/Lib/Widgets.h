@@ -16,6 +16,8 @@ void Bounce(const engine::Object* object);
 void PlayOwnSound(const engine::Object& object);
 // Bounce and click.
 void PressFeedback(const engine::Object* button);
+// Whether the object's button takes presses. A screen switches it off while the write that it sent is under way.
+void SetPressable(const engine::Object* button, bool pressable);
 
 // The object's label, or that of the child at the path. Both throw when there is none.
 void SetText(const engine::Object* object, std::string text);

@@ -6,7 +6,6 @@
 #include "client/Scripts/Lobby/CharacterChangeManager.h"
 #include "client/Scripts/Lobby/SelectClothitem.h"
 #include "engine/scene/Fields.h"
-#include "engine/ui/Button.h"
 
 ENGINE_COMPONENT(ClothDummyScript, BtnPurchase, BtnSummon, BtnUnSummon);
 ENGINE_HANDLERS(ClothDummyScript, OnClickPurchase, OnClickSummon, OnClickUnSummon);
@@ -21,7 +20,7 @@ void ClothDummyScript::OnClickPurchase() {
     PlayClick();
     if (FindRow(Game().clothInven, clothNo)) return;
     if (Game().safe_userCandy() < clothInfo.Candy) return ShowPopup("UI_Shop");
-    BtnPurchase->Need<engine::Button>().SetEnabled(false);
+    SetPressable(BtnPurchase.Get(), false);
     Server_saveDataClothBuy();
 }
 
@@ -37,8 +36,10 @@ void ClothDummyScript::Server_saveDataClothBuy() {
         Data().url_saveDataClothBuy, {{"cloth_no", clothInfo.No}},
         {.apply = [](const auto& reply) { Book().BuyCloth(reply.cloth_no, reply.count); },
          .show = list->WhileAlive(show),
-         .failed = WhileAlive([this] { BtnPurchase->Need<engine::Button>().SetEnabled(true); })});
+         .failed = WhileAlive(&ClothDummyScript::Reopen)});
 }
+
+void ClothDummyScript::Reopen() { SetPressable(BtnPurchase.Get(), true); }
 
 void ClothDummyScript::Equip(bool wear) {
     PlayClick();

@@ -19,6 +19,8 @@ public:
 private:
     void OnStart() override;
     void Equip(bool wear);
+    // Lets the purchase be pressed again after a write that failed.
+    void Reopen();
     SelectClothitem& List() const;
 
     ClothInfo::ClothList clothInfo;

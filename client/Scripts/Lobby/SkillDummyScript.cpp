@@ -4,7 +4,6 @@
 #include "client/Scripts/Lib/CommonLibrary.h"
 #include "client/Scripts/Lib/Widgets.h"
 #include "engine/scene/Fields.h"
-#include "engine/ui/Button.h"
 
 ENGINE_COMPONENT(SkillDummyScript, skillNo, BtnPurchase);
 ENGINE_HANDLERS(SkillDummyScript, OnClickPurchase);
@@ -38,7 +37,7 @@ void SkillDummyScript::OnClickPurchase() {
     if (!available || !Data().CanLearnSkill(Game(), skillInfo)) return Toast("alert_skillupgrade");
 
     available = false;
-    BtnPurchase->Need<engine::Button>().SetEnabled(false);
+    SetPressable(BtnPurchase.Get(), false);
     const auto show = [this](const auto&) {
         RefreshTopBar();
         UpdateUI();
@@ -52,5 +51,5 @@ void SkillDummyScript::OnClickPurchase() {
 
 void SkillDummyScript::Reopen() {
     available = true;
-    BtnPurchase->Need<engine::Button>().SetEnabled(true);
+    SetPressable(BtnPurchase.Get(), true);
 }

@@ -6,7 +6,6 @@
 #include "client/Scripts/Lobby/LobbyManager.h"
 #include "client/Scripts/Rewards/RewardEffects.h"
 #include "engine/scene/Fields.h"
-#include "engine/ui/Button.h"
 
 ENGINE_COMPONENT(AchievementDummyScript, title, txt_rewardcount, rewardImgParent, BtnAchievementReward, thumbParent);
 ENGINE_HANDLERS(AchievementDummyScript, OnClickAchievementReward);
@@ -32,7 +31,7 @@ void AchievementDummyScript::OnClickAchievementReward() {
     using DataInfo::SetCommonTypeCountResult;
     if (!Quests::CanClaimAchievement(Data(), Game(), AchievementId) || !std::exchange(available, false)) return;
     PressFeedback(BtnAchievementReward);
-    BtnAchievementReward->Need<engine::Button>().SetEnabled(false);
+    SetPressable(BtnAchievementReward.Get(), false);
 
     const auto book = [claimed = achievementInfo, lobby = lobbyManager](const SetCommonTypeCountResult& reply) {
         CreditSweets(reply.type, reply.count);
@@ -41,13 +40,19 @@ void AchievementDummyScript::OnClickAchievementReward() {
         if (lobby) lobby->QuestCompleteCheck();
     };
     QueueWrite<SetCommonTypeCountResult>(Data().url_saveDataAchievementReward, {{"achievementId", AchievementId}},
-                                         {.apply = book, .show = WhileAlive(&AchievementDummyScript::ShowNextLink)});
+                                         {.apply = book,
+                                          .show = WhileAlive(&AchievementDummyScript::ShowNextLink),
+                                          .failed = WhileAlive(&AchievementDummyScript::Reopen)});
 }
 
 void AchievementDummyScript::ShowNextLink() {
     if (achievementInfo.NextAchievementId == AchievementInfo::kEndOfChain) return object().Destroy();
     AchievementId = achievementInfo.NextAchievementId;
     UIUpdate();
+    Reopen();
+}
+
+void AchievementDummyScript::Reopen() {
     available = true;
-    BtnAchievementReward->Need<engine::Button>().SetEnabled(true);
+    SetPressable(BtnAchievementReward.Get(), true);
 }

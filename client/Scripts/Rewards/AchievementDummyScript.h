@@ -5,8 +5,8 @@
 
 class LobbyManager;
 
-// The row of one achievement chain. A claim moves it on to the next link, and the last one removes it. A claim that
-// fails leaves the button off until the panel is shown again.
+// The row of one achievement chain. A claim moves it on to the next link, and the last one removes it. After a claim
+// that fails the button can be pressed again.
 class AchievementDummyScript final : public engine::Component {
 public:
     void UIUpdate();
@@ -20,6 +20,7 @@ public:
 private:
     void OnCreate() override;
     void ShowNextLink();
+    void Reopen();
 
     AchievementInfo::AchievementList achievementInfo;
     engine::Handle<LobbyManager> lobbyManager;

@@ -51,7 +51,7 @@ void QuestDailyDummyScript::OnClickQuestReward() {
     using DataInfo::SetCommonTypeCountResult;
     if (!Quests::CanClaimDaily(Data(), Game(), QuestNo) || !std::exchange(available, false)) return;
     PressFeedback(BtnQuestReward);
-    BtnQuestReward->Need<engine::Button>().SetEnabled(false);
+    SetPressable(BtnQuestReward.Get(), false);
 
     const auto book = [quest = questDailyInfo, lobby = lobbyManager](const SetCommonTypeCountResult& reply) {
         CreditSweets(reply.type, reply.count);
@@ -59,7 +59,14 @@ void QuestDailyDummyScript::OnClickQuestReward() {
         ShowReward(quest.RewardType, "UI_Lobby");
         if (lobby) lobby->QuestCompleteCheck();
     };
-    QueueWrite<SetCommonTypeCountResult>(
-        Data().url_saveDataQuestDailyReward, {{"quest_no", QuestNo}, {"userTimeZoneFlag", Data().userTimeZoneFlag}},
-        {.apply = book, .show = WhileAlive(&QuestDailyDummyScript::GetRewardComplete)});
+    QueueWrite<SetCommonTypeCountResult>(Data().url_saveDataQuestDailyReward,
+                                         {{"quest_no", QuestNo}, {"userTimeZoneFlag", Data().userTimeZoneFlag}},
+                                         {.apply = book,
+                                          .show = WhileAlive(&QuestDailyDummyScript::GetRewardComplete),
+                                          .failed = WhileAlive(&QuestDailyDummyScript::Reopen)});
+}
+
+void QuestDailyDummyScript::Reopen() {
+    available = true;
+    SetPressable(BtnQuestReward.Get(), true);
 }

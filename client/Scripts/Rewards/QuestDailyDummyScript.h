@@ -9,8 +9,8 @@ namespace engine {
 class Image;
 }
 
-// One daily quest: its progress in steps, its reward, and the button that claims it. A claim that fails leaves the
-// button off until the panel is shown again, since by then a new day may have begun.
+// One daily quest: its progress in steps, its reward, and the button that claims it. After a claim that fails the
+// button can be pressed again; should a new day have begun meanwhile, the server refuses the claim.
 class QuestDailyDummyScript final : public engine::Component {
 public:
     void OnClickQuestReward();
@@ -23,6 +23,7 @@ public:
 
 private:
     void OnStart() override;
+    void Reopen();
 
     QuestDailyInfo::QuestDailyList questDailyInfo;
     engine::Handle<LobbyManager> lobbyManager;

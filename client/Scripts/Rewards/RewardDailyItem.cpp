@@ -54,7 +54,9 @@ void RewardDailyItem::Server_saveDataRewardDaily() {
         Book().MarkCalendarClaimed(Data().DeviceTime());
         ShowReward(reply.type, "UI_Lobby");
     };
-    QueueWrite<DataInfo::RewardDataResult>(
-        Data().url_saveDataRewardDaily, {{"day", reward_day}, {"userTimeZoneFlag", Data().userTimeZoneFlag}},
-        {.apply = book, .show = WhileAlive([this](const auto&) { ShowState(false, true); })});
+    QueueWrite<DataInfo::RewardDataResult>(Data().url_saveDataRewardDaily,
+                                           {{"day", reward_day}, {"userTimeZoneFlag", Data().userTimeZoneFlag}},
+                                           {.apply = book,
+                                            .show = WhileAlive([this](const auto&) { ShowState(false, true); }),
+                                            .failed = WhileAlive(&RewardDailyItem::SetUpReward)});
 }

@@ -108,7 +108,7 @@ void ShopManager::Server_ExchangeSoul(int exchange_type) {
         CreditSweets(reply.type, reply.count);
         ShowReward(reply.type, "UI_Common");
     };
-    QueueWrite<DataInfo::ExchangeResult>(
-        Data().url_savePurchaseExchange, {{"exchange_type", exchange_type}},
-        {.apply = book, .show = WhileAlive([this](const auto&) { available_exchange = true; })});
+    const auto reopen = [this](const auto&... /*reply*/) { available_exchange = true; };
+    QueueWrite<DataInfo::ExchangeResult>(Data().url_savePurchaseExchange, {{"exchange_type", exchange_type}},
+                                         {.apply = book, .show = WhileAlive(reopen), .failed = WhileAlive(reopen)});
 }

@@ -129,7 +129,8 @@ void GameOverScoreManager::ClickAdsRewardStage() {
 }
 
 void GameOverScoreManager::Server_AdverRewardStage(const std::string& placementName) {
-    if (!CheckNetwork() || !std::exchange(available_ads, false)) return;
+    // Without network the queue says so, and gives the offer back like any other failure.
+    if (!std::exchange(available_ads, false)) return;
     const auto credit = [](const RewardStageDataResult& bonus) {
         Credit(Currency::kSugar, bonus.countSugar);
         Credit(Currency::kCandy, bonus.countCandy);
@@ -138,7 +139,9 @@ void GameOverScoreManager::Server_AdverRewardStage(const std::string& placementN
     QueueWrite<RewardStageDataResult>(
         Data().url_saveDataAdverStageOver,
         {{"getCube", getAddSugar}, {"getCandy", getAddCandy}, {"placement_name", placementName}},
-        {.apply = credit, .show = WhileAlive(&GameOverScoreManager::ShowVideoBonus)});
+        {.apply = credit,
+         .show = WhileAlive(&GameOverScoreManager::ShowVideoBonus),
+         .failed = WhileAlive(&GameOverScoreManager::Reopen)});
 }
 
 void GameOverScoreManager::ShowVideoBonus() {
@@ -146,4 +149,9 @@ void GameOverScoreManager::ShowVideoBonus() {
         CommonLibrary::instance->AnimationRewarded(type, world().Find("UI_GameOverScore"), kBonusIcons);
     }
     available_ads = true;
+}
+
+void GameOverScoreManager::Reopen() {
+    available_ads = true;
+    BtnAdver->SetActive(CanOfferVideo());
 }

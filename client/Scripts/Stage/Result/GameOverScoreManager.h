@@ -29,6 +29,8 @@ private:
     void Server_saveDataGameOver();
     void ShowRewards(const DataInfo::GameDataResult& result);
     void ShowVideoBonus();
+    // After a bonus that did not come, another video may be watched for it.
+    void Reopen();
 
     Ref bestscore, newbest, txt_score, txt_cubesugar, txt_candycount, txt_clearbonus, txt_exp, BtnAdver;
     int starcount = 0, scoretemp = 0, is_stageclear = 0;
