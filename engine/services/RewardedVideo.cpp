@@ -10,6 +10,8 @@ void RewardedVideo::Initialise(const std::string& applicationKey, std::function<
     onRewarded_ = std::move(onRewarded);
 }
 
+bool RewardedVideo::IsReady() const { return initialised_ && (!dialog_ || dialog_->IsDoomed()); }
+
 void RewardedVideo::Show(std::string placement) {
     if (!IsReady()) return;
     placement_ = std::move(placement);

@@ -18,7 +18,8 @@ public:
 
     // `onRewarded` gets the placement's name.
     void Initialise(const std::string& applicationKey, std::function<void(const std::string&)> onRewarded);
-    bool IsReady() const { return initialised_ && !dialog_; }
+    // Also while the reward of the last one is being handed out, since its dialog is then on its way out.
+    bool IsReady() const;
     // Does nothing unless a video is ready.
     void Show(std::string placement);
 

@@ -55,6 +55,8 @@ const Fault kFaults[] = {
 constexpr const char* kWealthy = R"({"tutorial": 27, "userSugar": 100000, "userCandy": 3000, "userExp": 7400,
     "killBossTotal": 30, "questDailyInven": [{"no": 1, "count": 3}, {"no": 2, "count": 2000}, {"no": 3, "count": 20}]})";
 constexpr int kDoneQuests[] = {1, 2, 3};
+// Enough cubes for a video to double them.
+constexpr int kScoreForVideoBonus = 1500;
 
 // The ways in which a write can fail, one to a round: no network, a transfer that breaks off, a refusal.
 const std::optional<std::string> kFailures[] = {
@@ -190,6 +192,15 @@ TEST_F(journey, presses_after_a_failed_write) {
              world().Need("AchievementPanel")->FindBelow("Content")->ChildAt(2)->SetName("Bosses");
          },
          [](int) { return "tap Bosses/BtnClaim"; }, kCloseQuests},
+        {"stage/videobonus",
+         [&](int) {
+             EnterStage();
+             Stage().AddScore(kScoreForVideoBonus);
+             Stage().stageClearAction();
+             Play("until UI_GameOverScore\n wait 0.5");
+             Settle();
+         },
+         [](int) { return "tap BtnAdver\n until RewardedVideo(Clone)\n wait 7"; }, "tap BtnHome\n until-scene World"},
         {"calendar/claim",
          [&](int) {
              // The server here is not the game's own, so its clock is moved apart.
