@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "client/Scripts/Data/Requests.h"
+#include "client/Scripts/Lib/AudioManager.h"
 #include "client/Scripts/Stage/Combat/GodSkillDamageController.h"
 #include "client/Scripts/Stage/gameManager.h"
 #include "tests/support/Journey.h"
@@ -18,6 +19,12 @@ std::string Veteran(int stage, std::initializer_list<int> equipped) {
         R"({{"tutorial": 27, "curstage": {}, "stage": 10, "stageClear": [1, 1, 1, 1, 1, 1, 1, 1, 1], "userExp": 99999,
         "userHpLevelExp": 99999, "godInven": [{}], "skillInven": [{{"no": 100}}, {{"no": 101}}, {{"no": 102}}, {{"no": 200}}]}})",
         stage, gods);
+}
+
+// Whether a source of the sound service's pool plays that clip.
+bool PoolPlays(const engine::Sound& clip) {
+    return std::ranges::any_of(AudioManager::Instance->audioSources,
+                               [&](const auto& source) { return source->clip == clip && source->IsPlaying(); });
 }
 
 TEST_F(journey, combat) {
@@ -51,10 +58,14 @@ TEST_F(journey, combat_summons) {
         options.dataDirectory = folder.path() + "/from" + std::to_string(gods[0]);
         LaunchInWorld(Veteran(1, {gods[0], gods[1], gods[2]}));
         EnterStage();
+        const AudioManager& audio = *AudioManager::Instance;
+        Play("key 2\nwait 0.1");
+        EXPECT_TRUE(PoolPlays(audio.SFX_SkillSounds.at(3))) << "the heal";
         for (const int god : gods) {
             const std::string number = std::to_string(god);
-            Play("tap BtnGod" + number + "(Clone)\nuntil LumaGlade_God_" + number + "(Clone) 1\nuntil Skill" + number +
-                 "(Clone) 2");
+            Play("tap BtnGod" + number + "(Clone)\nuntil LumaGlade_God_" + number + "(Clone) 1");
+            EXPECT_TRUE(PoolPlays(audio.SFX_SkillSounds.at(6))) << "god " << god << " arrives";
+            Play("until Skill" + number + "(Clone) 2");
         }
         Play("wait 25");
         EXPECT_FALSE(world().Find<GodSkillDamageController>());

@@ -85,3 +85,35 @@ TEST_F(journey, tutorial_overlay) {
     RestartInWorld();
     EXPECT_EQ(Game().tutorial, 26) << "the step was uploaded";
 }
+
+TEST_F(journey, popups_shrink_on_a_tablet) {
+    for (const auto& [width, scale] : {std::pair(540, 1.0f), {720, 0.84f}}) {
+        options.width = width;
+        LaunchInWorld(R"({"tutorial": 27})");
+        Play("tap btn_settings\n wait 0.5");
+        EXPECT_EQ(world().Need("UI_Lobby/Popups")->LocalScale(), engine::Vec3(scale, scale, 1)) << width;
+        Play("tap SettingsPopup/BtnClose\n wait 0.3");
+        EXPECT_FALSE(IsShown("SettingsPopup")) << width;
+    }
+}
+
+TEST_F(journey, screenshot_key) {
+    const auto shots = [&] {
+        int count = 0;
+        for (const auto& file : std::filesystem::directory_iterator(folder.path()))
+            count += file.path().filename().string().starts_with("screen_540x960_");
+        return count;
+    };
+    LaunchInWorld(R"({"tutorial": 27, "stageClear": [1]})");
+    Play("key k\n wait 0.1");
+    EXPECT_EQ(shots(), 1);
+
+    // A "k" in a name is only a letter.
+    Play("clock 2\n tap btn_character\n wait 0.6\n tap BtnRename\n wait 0.6\n tap Input_username\n key k\n wait 0.1");
+    EXPECT_EQ(shots(), 1);
+
+    Play("tap popup_NameChange/BtnClose\n wait 0.3\n tap Screen/BtnBack\n wait 0.6");
+    EnterStage();
+    Play("key k\n wait 0.1");
+    EXPECT_EQ(shots(), 2);
+}

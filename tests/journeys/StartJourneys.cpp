@@ -55,10 +55,16 @@ TEST_F(journey, start_up) {
     EXPECT_FALSE(IsShown("BtnUpdate"));
     EXPECT_EQ(world().sceneName(), "Boot");
 
+    // The update button leads to the store of the player's platform.
     folder.Write("settings.json", R"({"RequiredVersion": 22})");
-    Launch();
-    Play("until txt_updatedetail\n wait 1\n tap BtnUpdate");
-    EXPECT_THAT(driver->openedUrls(), testing::ElementsAre(Data().androidLink));
+    for (const engine::Platform platform : {engine::Platform::Android, engine::Platform::Ios}) {
+        options.platform = platform;
+        Launch();
+        Play("until txt_updatedetail\n wait 1\n tap BtnUpdate\n wait 0.3");
+        const std::string& store = platform == engine::Platform::Ios ? Data().iosLink : Data().androidLink;
+        EXPECT_THAT(driver->openedUrls(), testing::ElementsAre(store));
+    }
+    options.platform = engine::Platform::Desktop;
 
     // A token that another device has replaced is cleared; the account and the region stay.
     folder.Write("settings.json", "{}");

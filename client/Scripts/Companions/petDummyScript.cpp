@@ -34,7 +34,7 @@ void petDummyScript::OnStart() {
     petInfo = *Data().petDict.Find(petNo);
     grid_ = object().GetInParents<SelectPetitem>();
     // The card lies in the content of the viewport of the list of the screen.
-    PopupUpgrade = object().parent()->parent()->parent()->parent()->Child("Upgrade");
+    PopupUpgrade = object().parent()->parent()->parent()->parent()->Child("Popups/Upgrade");
     UpgradeButton = &PopupUpgrade->Child("BtnUpgrade")->Need<engine::Button>();
     object().Child("img_pet_type")->SetActive(petInfo.Type == PetInfo::kRareType);
     if (petNo == 0) AnchorTutorial(object(), kTutorialStep, {350, 200}, {0, 0.5f});

@@ -10,7 +10,7 @@ ENGINE_RECORD(GodObjectPair, GodNo, GodObejct, GodSkill, GodSkillLobby, GodDetai
 ENGINE_RECORD(PetObjectPair, PetNo, PetObejct, PetIsland, PetUI, PetThumb);
 ENGINE_RECORD(PlayerObjectPair, PlayerNo, PlayerObject, PlayerClothThumb);
 ENGINE_COMPONENT(DataManager, PopupUpdate, PopupData, LoadGods, LoadPets, LoadPlayers, userTimeZoneFlag);
-ENGINE_HANDLERS(DataManager, OnAgreeWebLink, OnPrivacyWebLink, OnUpdateWebLink);
+ENGINE_HANDLERS(DataManager, OnAgreeWebLink, OnPrivacyWebLink);
 
 namespace {
 

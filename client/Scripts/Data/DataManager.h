@@ -48,7 +48,6 @@ public:
     engine::Routine ReloadDataNotice();
     void OnAgreeWebLink();
     void OnPrivacyWebLink();
-    void OnUpdateWebLink();
     const std::string& GetVersionName() const { return GetServerVersionName; }
 
     // Requests: DataManagerRequests.cpp. Requests.h has the typed helpers that screens use.

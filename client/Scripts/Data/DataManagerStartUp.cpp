@@ -130,7 +130,3 @@ engine::Routine DataManager::ReloadDataNotice() {
 void DataManager::OnAgreeWebLink() { OpenLink(instance->UrlAgreement); }
 
 void DataManager::OnPrivacyWebLink() { OpenLink(instance->UrlPrivacy); }
-
-void DataManager::OnUpdateWebLink() {
-    OpenLink(world().environment().platform == engine::Platform::Ios ? iosLink : androidLink);
-}

@@ -11,7 +11,8 @@ using engine::Object;
 
 namespace {
 
-constexpr int kLevelsBelowScreen = 5;
+// A row lies in the content of the viewport of the list of the popup.
+constexpr int kLevelsBelowPopup = 4;
 constexpr float kCloseDelay = 0.5f;
 
 }  // namespace
@@ -52,9 +53,9 @@ void PetDummyScript_island::OnClickAddPet() {
 }
 
 void PetDummyScript_island::OnStart() {
-    const Object* screen = &object();
-    for (int i = 0; i < kLevelsBelowScreen && screen->parent(); ++i) screen = screen->parent();
-    ScrollViewPetList = screen->Child("PetListPopup");
+    Object* popup = &object();
+    for (int i = 0; i < kLevelsBelowPopup && popup->parent(); ++i) popup = popup->parent();
+    ScrollViewPetList = popup;
 
     const PetObjectPair* objects = Data().FindPetObjects(petNo);
     // First among its siblings, so that the type's mark lies over it.

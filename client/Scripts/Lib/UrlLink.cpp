@@ -5,4 +5,8 @@
 
 ENGINE_SUBCOMPONENT(UrlLink, DelayedButton);
 
-void UrlLink::Act() { world().OpenUrl(DataManager::instance->androidLink); }
+// An iPhone gets its own store's page, which an Android store link would not open.
+void UrlLink::Act() {
+    const DataManager& data = *DataManager::instance;
+    world().OpenUrl(world().environment().platform == engine::Platform::Ios ? data.iosLink : data.androidLink);
+}

@@ -38,7 +38,7 @@ void RewardBoard::GetRewardList() {
     const std::span<const DataInfo::RewardEntry> reward_title = Data().ScoreLadder(stage);
     object().DestroyChildren();
 
-    const engine::Object* popup = world().Need("UI_Lobby/RewardPopup");
+    const engine::Object* popup = world().Need("UI_Lobby/Popups/RewardPopup");
     SetText(*popup, "StageTitle/title",
             fmt::format("STAGE {}-{}", Game().planet + 1, RuleBook::CalculateStageGroup(stage).stage));
     engine::Object* loading = object().parent()->parent()->Child("loading");

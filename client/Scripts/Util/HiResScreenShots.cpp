@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/EventSystem.h"
 
 ENGINE_COMPONENT(HiResScreenShots, resWidth, resHeight, takeHiResShot);
 ENGINE_HANDLERS(HiResScreenShots, TakeHiResShot);
@@ -15,7 +16,9 @@ void HiResScreenShots::OnCreate() {
 }
 
 void HiResScreenShots::OnLateFrame() {
-    if (!std::exchange(takeHiResShot, false) && !world().input().KeyPressed("k")) return;
+    // A "k" typed into a name is a letter, not a request.
+    const bool keyed = world().input().KeyPressed("k") && !world().Get<engine::EventSystem>().focus();
+    if (!std::exchange(takeHiResShot, false) && !keyed) return;
     const std::string file = ScreenShotName(resWidth, resHeight);
     if (!world().Get<engine::Renderer>().Screenshot(file)) engine::Warn("could not write " + file);
 }
