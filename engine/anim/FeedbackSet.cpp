@@ -34,6 +34,11 @@ Routine FeedbackSet::Punch() {
     punching_ = 0;
 }
 
+Routine PlayAfter(Handle<FeedbackSet> set, float delay) {
+    if (delay > 0) co_await Seconds{delay};
+    if (set) set->Play();
+}
+
 void FeedbackSet::EndPunch() {
     if (!punching_) return;
     Stop(std::exchange(punching_, 0));

@@ -32,4 +32,8 @@ private:
     Vec3 restScale_{1};
 };
 
+// Plays the set once `delay` seconds of game time have passed, or at once for none, unless it is gone by then. Whoever
+// runs it owns the wait.
+Routine PlayAfter(Handle<FeedbackSet> set, float delay);
+
 }  // namespace engine

@@ -53,6 +53,20 @@ TEST_F(journey, combat) {
     EXPECT_EQ(Game().killBossTotal, 2);
 }
 
+TEST_F(journey, combat_boss_gate) {
+    LaunchInWorld(R"({"tutorial": 27, "curstage": 5, "stageClear": [1, 1, 1, 1]})");
+    EnterStage();
+    const engine::Object& bear = *Stage().LevelClone->Child("BossGroup/Bear");
+    Stage().player->SetPosition(world().Need("BossGate")->Position() + engine::kUp);
+    Play("wait 0.1");
+    EXPECT_FALSE(IsShown("BossGate"));
+    ASSERT_TRUE(bear.IsActive());
+    // The bear lands in its dust, which has no other source.
+    const engine::Object* dust = world().Find("Landing(Clone)");
+    ASSERT_TRUE(dust);
+    EXPECT_LT(engine::Distance(dust->Position(), bear.Position()), 0.5f);
+}
+
 TEST_F(journey, combat_summons) {
     for (const auto gods : {std::array{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {9, 10, 11}, {10, 11, 12}}) {
         options.dataDirectory = folder.path() + "/from" + std::to_string(gods[0]);

@@ -5,10 +5,5 @@
 ENGINE_COMPONENT(TriggerFeedback, type, delay, FeedbackSets);
 
 void TriggerFeedback::OnTriggerEnter(engine::Object&) {
-    if (type == "BossEnter") Run(PlayAfterDelay());
-}
-
-engine::Routine TriggerFeedback::PlayAfterDelay() {
-    co_await engine::Seconds{delay};
-    if (!FeedbackSets.empty() && FeedbackSets[0]) FeedbackSets[0]->Play();
+    if (type == "BossEnter" && !FeedbackSets.empty()) Run(engine::PlayAfter(FeedbackSets[0], delay));
 }

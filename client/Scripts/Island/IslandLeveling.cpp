@@ -70,8 +70,8 @@ void IslandLeveling::SpawnIslandSmallBridge() { Raise(kSmallBridge); }
 void IslandLeveling::SpawnIslandLarge() { Raise(kLargeIsland); }
 
 engine::Routine IslandLeveling::FeedbacksAction(int feedbacknum, float delay) {
-    co_await engine::Seconds(delay);
-    Feedbacks.at(feedbacknum)->Play();
+    const engine::Handle<engine::FeedbackSet> set = Feedbacks.at(feedbacknum);
+    co_await engine::PlayAfter(set, delay);
 }
 
 void IslandLeveling::Raise(const Landmark& landmark) {

@@ -122,6 +122,6 @@ void gameManager::ResumeGame() {
 }
 
 Routine gameManager::FeedbacksIEnum(int feedbacknum, float delay) {
-    co_await Seconds{delay};
-    Feedbacks.at(feedbacknum)->Play();
+    const Handle<FeedbackSet> set = Feedbacks.at(feedbacknum);
+    co_await PlayAfter(set, delay);
 }

@@ -12,6 +12,7 @@
 #include "client/Scripts/Stage/Player/LagerFollowPlayer.h"
 #include "client/Scripts/Stage/Steering.h"
 #include "client/Scripts/Stage/gameManager.h"
+#include "engine/physics/Rigidbody.h"
 #include "tests/support/Journey.h"
 
 namespace {
@@ -184,6 +185,22 @@ TEST_F(Arena, ABlockThatDoesNotLoopComesHomeAfterItsPause) {
     EXPECT_EQ(block.object().LocalPosition(), block.endPosition);
     Play("wait 5");
     EXPECT_EQ(block.object().LocalPosition(), block.startPosition);
+}
+
+TEST_F(Arena, ACubeThatFallsIntoTheSeaIsGoneAndOneOnTheFloorStays) {
+    Enter();
+    const int score = Stage().getScore();
+    const auto drop = [&](Vec3 where) {
+        Object* cube = world().Instantiate({world().resources(), "stage/items/Sugar"}, where + engine::kUp);
+        cube->Need<engine::Rigidbody>().velocity = Vec3{0};
+        return engine::Handle<Object>(cube);
+    };
+    const engine::Handle<Object> lost = drop(kCentre + Vec3{8, -1, 0});
+    const engine::Handle<Object> kept = drop(world().Need("StartSpot")->Position());
+    Play("wait 1");
+    EXPECT_FALSE(lost);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(Stage().getScore(), score) << "the character took neither";
 }
 
 TEST_F(Arena, TheStickPointsTheWayOnTheScreen) {
