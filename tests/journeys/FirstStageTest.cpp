@@ -48,6 +48,8 @@ TEST_F(journey, stage_endings) {
         Play("until UI_GameOverScore\nwait 0.5");
         Settle();
         EXPECT_FALSE(Game().IsCleared(1));
+        EXPECT_EQ(TextOf("txt_score"), engine::FormatGrouped(Stage().getScore()));
+        EXPECT_EQ(TextOf("txt_bestscore_ingame"), engine::FormatGrouped(Game().BestScore(1)));
         Play("tap BtnHome\nuntil-scene World");
     };
     const auto flyIntoGoal = [&] {
@@ -66,6 +68,7 @@ TEST_F(journey, stage_endings) {
     Stage().m_TotalSeconds = 0.8f;
     Play("wait 0.2");
     flyIntoGoal();
+    ASSERT_EQ(Stage().getScore(), 0) << "the score that printed as nothing";
     expectOnly("stagefail");
 
     EnterStage();

@@ -4,6 +4,7 @@
 #include "client/Scripts/Shop/RandomBoxDummy.h"
 #include "client/Scripts/Shop/ShopManager.h"
 #include "engine/render/Camera.h"
+#include "server/Service.h"
 #include "tests/engine/net/LocalServer.h"
 #include "tests/support/Journey.h"
 
@@ -137,25 +138,29 @@ TEST_F(journey, next_achievement_shows_its_own_reward) {
 }
 
 TEST_F(journey, calendar) {
-    for (const int offsetMinutes : {540, -300}) {
+    const auto claim = [&](int day) {
+        const int before = Game().safe_userSugar() + Game().safe_userCandy();
+        Play(fmt::format("tap btn_calendar\n wait 0.6\n tap Day{0}\n tap Day{0}", day));
+        Settle();
+        const int shown = std::stoi(TextOf(fmt::format("Day{}/txt_amount", day)));
+        Play("tap CalendarPopup/BtnClose\n wait 0.3");
+        const int paid = Game().safe_userSugar() + Game().safe_userCandy() - before;
+        EXPECT_THAT(paid, testing::AnyOf(0, shown));
+        return paid > 0;
+    };
+    int offsetMinutes = 0;
+    // To the server's midnight, give or take.
+    const auto advanceToMidnight = [&](int seconds) {
+        const auto left = TimeStamp::UntilMidnight(TimeStamp::AtOffset(Server().Now(), offsetMinutes));
+        Play(fmt::format("clock {}", left.count() + seconds));
+    };
+
+    for (const int offset : {540, -300}) {
+        offsetMinutes = offset;
         driver.reset();
         std::filesystem::remove(folder.path() + "/user");
         folder.Write("settings.json", fmt::format(R"({{"UtcOffsetMinutes": {}}})", offsetMinutes));
         LaunchInWorld(kFixture);
-        const auto claim = [&](int day) {
-            const int before = Game().safe_userSugar() + Game().safe_userCandy();
-            Play(fmt::format("tap btn_calendar\n wait 0.6\n tap Day{0}\n tap Day{0}", day));
-            Settle();
-            const int shown = std::stoi(TextOf(fmt::format("Day{}/txt_amount", day)));
-            Play("tap CalendarPopup/BtnClose\n wait 0.3");
-            const int paid = Game().safe_userSugar() + Game().safe_userCandy() - before;
-            EXPECT_THAT(paid, testing::AnyOf(0, shown));
-            return paid > 0;
-        };
-        const auto advanceToMidnight = [&](int seconds) {
-            const auto left = TimeStamp::UntilMidnight(TimeStamp::AtOffset(Data().DeviceTime(), offsetMinutes));
-            Play(fmt::format("clock {}", left.count() + seconds));
-        };
 
         advanceToMidnight(60);
         for (int claims = 0; claims < 10; ++claims) {
@@ -165,4 +170,13 @@ TEST_F(journey, calendar) {
             advanceToMidnight(60);
         }
     }
+
+    // A device whose clock runs two hours ahead, and a claim an hour before the server's midnight, which is already
+    // the next day on the device: the day after is open at the server's midnight all the same.
+    driver->session().AdvanceClock(std::chrono::hours(2));
+    Server().AdvanceClock(std::chrono::hours(-2));
+    advanceToMidnight(-3600);
+    EXPECT_TRUE(claim(2));
+    advanceToMidnight(60);
+    EXPECT_TRUE(claim(3));
 }

@@ -3,6 +3,7 @@
 #include "client/Scripts/Data/Requests.h"
 #include "client/Scripts/Rewards/QuestManager.h"
 #include "engine/services/AccountSignIn.h"
+#include "engine/services/StandInDialog.h"
 #include "engine/ui/Button.h"
 #include "server/GameServer.h"
 #include "server/Service.h"
@@ -190,6 +191,7 @@ TEST_F(journey, second_account_in_one_run) {
 
 TEST_F(journey, unreadable_required_version) {
     LaunchInWorld();
+    const std::string account = Data().playUserId;
     driver.reset();
     const server::GameServer host(server::ReadSettings(folder.path()));
     engine::LocalServer other;
@@ -203,7 +205,16 @@ TEST_F(journey, unreadable_required_version) {
         out.body = reply.ToJson();
     });
     options.serverUrl = "http://" + other.Start() + "/";
-    RestartInWorld();
+    Launch();
+    // A version that cannot be read asks for no update: the stored account signs in and may start.
+    bool updateShown = false;
+    PlayUntil("the title offers to start", [&] {
+        updateShown = updateShown || IsShown("txt_updatedetail");
+        return IsShown("AfterLogin");
+    });
+    EXPECT_FALSE(updateShown);
+    Play("tap BtnStart\n until-scene World");
+    EXPECT_EQ(Data().playUserId, account);
     driver.reset();
 }
 
@@ -271,4 +282,31 @@ TEST_F(journey, late_ping_leaves_the_region_alone) {
     Play("until Skip\n wait 1");
     EXPECT_EQ(Data().userData().server, "euro");
     EXPECT_FALSE(IsShown("BeforeLogin"));
+}
+
+TEST_F(journey, cancelled_sign_in_leaves_the_region_to_the_ping) {
+    Launch();
+    PlayUntil("the configuration is read", [] { return DataManager::instance && !Data().apiUrls.asia.empty(); });
+    // America and Europe answer late, and with a refusal, so that Asia is the fastest.
+    std::atomic<int> asked = 0;
+    std::atomic<bool> cancelled = false;
+    engine::LocalServer late;
+    late->Post(".*", [&](const httplib::Request&, httplib::Response& out) {
+        ++asked;
+        for (int wait = 0; wait < 150 && !cancelled; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        out.body = R"({"success": false})";
+    });
+    Data().apiUrls.naus = Data().apiUrls.euro = "http://" + late.Start() + "/";
+
+    Play("until BeforeServerSelect");
+    world().Need("Europe")->Need<engine::Button>().onClick.Invoke();
+    world().Need("GoogleLogin")->Need<engine::Button>().onClick.Invoke();
+    world().Find<engine::StandInDialog>()->Choose("cancel");
+    Play("until AlertPanel(Clone)");
+    EXPECT_EQ(asked, 1) << "the ping is still under way";
+    cancelled = true;
+    PlayUntil("the ping ends", [&] { return asked == 2; });
+    Play("wait 0.5");
+    EXPECT_EQ(Data().userData().server, "asia");
+    EXPECT_EQ(TextOf("AutoServerSelect/Container/btn_server/resion"), "Asia");
 }

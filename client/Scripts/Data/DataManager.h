@@ -63,6 +63,8 @@ public:
     static bool IsValidDateTime(const std::string& text) { return TimeStamp::Parse(text).has_value(); }
     // The device's UTC time.
     TimeStamp::Time DeviceTime() const;
+    // The server's UTC time as the client last read it, at sign-in or from the clock; the device's before either.
+    TimeStamp::Time LastServerTime() const;
     void AchievementListUpdate();
 
     // The identity file: DataManagerIdentity.cpp.

@@ -63,6 +63,11 @@ TimeStamp::Time DataManager::DeviceTime() const {
     return std::chrono::floor<std::chrono::seconds>(world().environment().utcNow());
 }
 
+TimeStamp::Time DataManager::LastServerTime() const {
+    const auto read = _gameData ? TimeStamp::Parse(_gameData->serverCurrentTime) : std::nullopt;
+    return read.value_or(DeviceTime());
+}
+
 void DataManager::AchievementListUpdate() {
     const std::vector<AchievementProgress> pending = Quests::Pending(*this, _gameData.value());
     if (pending.empty()) return;

@@ -1,5 +1,6 @@
 #include "client/Scripts/Lib/AudioManager.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/audio/Audio.h"
@@ -92,7 +93,7 @@ engine::Routine AudioManager::FadeOut(float duration) {
     const float startVolume = audioSourceBGM->volume;
     for (float elapsed = 0; elapsed < duration;) {
         elapsed += DeltaTime();
-        audioSourceBGM->volume = engine::Lerp(startVolume, 0, elapsed / duration);
+        audioSourceBGM->volume = startVolume * (1 - std::clamp(elapsed / duration, 0.0f, 1.0f));
         co_await engine::NextFrame{};
     }
     audioSourceBGM->volume = 0;

@@ -1,5 +1,6 @@
 #include "client/Scripts/Lib/CandyMoveCanvas.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/scene/Fields.h"
@@ -45,7 +46,7 @@ void CandyMoveCanvas::OnFrame() {
     const bool flying = currentTime <= timeOfTravel && timeOfTravel > 0;
     const engine::Vec2 target(targetPosition);
     const engine::Vec2 position =
-        flying ? engine::Lerp(engine::Vec2(randx, randy), target, speedCurve.Evaluate(currentTime / timeOfTravel))
+        flying ? engine::Lerp(engine::Vec2(randx, randy), target, std::clamp(speedCurve.Evaluate(currentTime / timeOfTravel), 0.0f, 1.0f))
                : target;
     currentTime += DeltaTime();
     object().Need<engine::RectTransform>().SetAnchoredPosition(position);

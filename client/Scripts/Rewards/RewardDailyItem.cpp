@@ -51,7 +51,7 @@ void RewardDailyItem::btnClickReward() {
 void RewardDailyItem::Server_saveDataRewardDaily() {
     const auto book = [](const DataInfo::RewardDataResult& reply) {
         CreditSweets(reply.type, reply.count);
-        Book().MarkCalendarClaimed(Data().DeviceTime());
+        Book().MarkCalendarClaimed(Data().LastServerTime());
         ShowReward(reply.type, "UI_Lobby");
     };
     QueueWrite<DataInfo::RewardDataResult>(Data().url_saveDataRewardDaily,

@@ -70,8 +70,8 @@ private:
     // False while another sign-in is under way.
     bool BeginSignIn();
 
+    // A sign-in is under way, from the press until it ends without an account. Meanwhile the end of the ping leaves
+    // the region alone.
     bool is_login_click = false;
-    // From the first sign-in on, the end of the ping leaves the region alone.
-    bool signInBegun_ = false;
     bool entering_ = false;
 };

@@ -71,7 +71,7 @@ engine::Routine StartManage::PingServers(std::vector<ServerPingSend> servers) {
 
     bestServer->obj->Child("recommend")->SetActive(true);
     AutoServerSelect->SetActive(!IntroVideo->activeSelf());
-    if (!signInBegun_) OnClickSelectServer(bestServer->name);
+    if (!is_login_click) OnClickSelectServer(bestServer->name);
 }
 
 void StartManage::OnClickSelectServer(const std::string& selectedServer) {

@@ -18,10 +18,7 @@ void StartManage::OnCreate() {
     BeforeLogin->Child("AppleLogin")->SetActive(false);
 }
 
-bool StartManage::BeginSignIn() {
-    signInBegun_ = true;
-    return !std::exchange(is_login_click, true);
-}
+bool StartManage::BeginSignIn() { return !std::exchange(is_login_click, true); }
 
 void StartManage::OnSignInFailed() {
     is_login_click = false;

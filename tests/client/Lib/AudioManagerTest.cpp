@@ -67,6 +67,15 @@ TEST_F(Mixer, AFadeEndsInSilenceButSparesTheNextTune) {
     Listen(1.3f);
     EXPECT_FALSE(audio().audioSourceBGM->IsPlaying());
 
+    // Its last frame overshoots the length of the fade.
+    TitleTune(1);
+    audio().FadeOutSound(0.25f);
+    for (int frame = 0; frame < 4; ++frame) {
+        world.Frame(0.1f);
+        EXPECT_GE(audio().audioSourceBGM->volume, 0) << frame;
+    }
+    EXPECT_FALSE(audio().audioSourceBGM->IsPlaying());
+
     TitleTune(1);
     audio().FadeOutSound(1);
     audio().PlayBGMSound(audio().BGM_IntroVideo);

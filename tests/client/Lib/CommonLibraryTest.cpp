@@ -92,6 +92,15 @@ TEST_F(Interface, RewardIconsLandOnTheirCounters) {
     }
 }
 
+TEST_F(Interface, AnEasingThatDipsBelowNothingHoldsTheIconAtItsStart) {
+    CommonLibrary::instance->AnimationRewarded(2, world().Need("UI_Gallery"), 1);
+    Play("wait 0.05");
+    CandyMoveCanvas& icon = *world().Find<CandyMoveCanvas>();
+    icon.speedCurve = {{{0, -1}, {1, -1}}};
+    Play("wait 0.3");
+    EXPECT_EQ(icon.object().Need<engine::RectTransform>().AnchoredPosition(), engine::Vec2(icon.randx, icon.randy));
+}
+
 TEST_F(Interface, AServerCheckedButtonNeedsTheServerButNotGameTime) {
     Add(R"({"name": "Open", "rect": {}, "PopupLoad": {"serverCheck": true, "waitTime": 0.2, "popup": "Opened"},
             "children": [{"name": "Opened", "active": false}]})");

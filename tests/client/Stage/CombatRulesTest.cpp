@@ -203,6 +203,22 @@ TEST_F(Arena, ACubeThatFallsIntoTheSeaIsGoneAndOneOnTheFloorStays) {
     EXPECT_EQ(Stage().getScore(), score) << "the character took neither";
 }
 
+TEST_F(Arena, ATrapSprungAgainKeepsItsThornsToOnePace) {
+    Enter();
+    const MoveBlock& thorns = Place("level/Trap", {0, -1, 0})->Child("Thorns")->Need<MoveBlock>();
+    Play("wait 0.1");
+    for (int again = 0; again < 2; ++again) {
+        Stage().player->SetPosition(kCentre + Vec3{8, 0, 0});
+        Play("wait 0.1");
+        Stage().player->SetPosition(kCentre);
+        Play("wait 0.1");
+    }
+    // Up at 3 a second, a pause of 1.6 s, and down again: a cycle takes 2.67 s.
+    Play("wait 5");
+    EXPECT_EQ(thorns.cyclecount, 2);
+    EXPECT_LT(thorns.object().LocalPosition().y, thorns.endPosition.y);
+}
+
 TEST_F(Arena, TheStickPointsTheWayOnTheScreen) {
     Enter();
     const std::pair<const char*, float> pushes[] = {

@@ -9,12 +9,16 @@ ENGINE_HANDLERS(MoveBlock, CallFunctionMoveBlock);
 
 void MoveBlock::OnStart() {
     object().SetLocalPosition(startPosition);
-    if (initAuto) Run(MoveWithDelay());
+    if (initAuto) StartMoving();
 }
 
 void MoveBlock::CallFunctionMoveBlock() {
     initAuto = true;
-    Run(MoveWithDelay());
+    StartMoving();
+}
+
+void MoveBlock::StartMoving() {
+    if (!IsRunning(moving_)) moving_ = Run(MoveWithDelay());
 }
 
 bool MoveBlock::Approach(Vec3 goal) {

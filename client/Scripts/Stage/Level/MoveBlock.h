@@ -6,7 +6,7 @@
 // that it stays on its face when the cube turns.
 class MoveBlock : public engine::Component {
 public:
-    // Starts another run. Two at once move the block twice as fast.
+    // Sets the block moving; while it moves, a second call changes nothing.
     void CallFunctionMoveBlock();
 
     engine::Vec3 startPosition{0}, endPosition{0};
@@ -22,6 +22,10 @@ public:
 private:
     void OnStart() override;
     engine::Routine MoveWithDelay();
+    // Starts the movement unless it is already under way.
+    void StartMoving();
     // True when it is there.
     bool Approach(engine::Vec3 goal);
+
+    engine::RoutineId moving_ = 0;
 };

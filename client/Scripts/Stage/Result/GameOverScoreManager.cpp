@@ -24,9 +24,6 @@ constexpr int kPointsPerFrame = 200;
 constexpr float kFirstStarDelay = 0.5f, kBurstWaits[] = {0.05f, 0.05f, 0.2f}, kStarInterval = 0.2f, kBurstSpread = 3;
 constexpr int kBonusIcons = 10;
 
-// Prints nothing for 0.
-std::string ScoreText(int score) { return score == 0 ? "" : FormatGrouped(score); }
-
 }  // namespace
 
 void GameOverScoreManager::OnEnable() {
@@ -57,7 +54,7 @@ void GameOverScoreManager::OnStart() {
 
     const int best = Game().BestScore(Data().curstage);
     newbest->SetActive(best < getScore);
-    SetText(bestscore, best < getScore ? "0" : ScoreText(best));
+    SetText(bestscore, best < getScore ? "0" : FormatGrouped(best));
     SetText(txt_score, "0");
     BtnAdver->SetActive(CanOfferVideo());
     Run(ShowStars());
@@ -66,8 +63,8 @@ void GameOverScoreManager::OnStart() {
 
 void GameOverScoreManager::OnFrame() {
     scoretemp = std::min(scoretemp + kPointsPerFrame, getScore);
-    SetText(txt_score, ScoreText(scoretemp));
-    if (newbest->activeSelf()) SetText(bestscore, ScoreText(scoretemp));
+    SetText(txt_score, FormatGrouped(scoretemp));
+    if (newbest->activeSelf()) SetText(bestscore, FormatGrouped(scoretemp));
 }
 
 Routine GameOverScoreManager::ShowStars() {
