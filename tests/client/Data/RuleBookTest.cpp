@@ -39,6 +39,52 @@ TEST_F(RuleBookTest, LevelsFollowFromTotals) {
     EXPECT_EQ(rules.GetStarsForNextLevel(3), RuleBook::kNoNextLevel);
 }
 
+TEST_F(RuleBookTest, StatLevelsGiveTheirBonusesUpToTheTop) {
+    // Twenty-two stat levels, 100 experience apart: the bonuses end at level 20.
+    rules.expForStatusLevelUp.clear();
+    for (int level = 1; level <= 22; ++level) rules.expForStatusLevelUp.push_back(100 * (level - 1));
+    for (const auto& [exp, level, hp, speed, booster] : {std::tuple(0, 1, 0.0f, 1.0f, 0.0f),
+                                                         {99, 1, 0.0f, 1.0f, 0.0f},
+                                                         {100, 2, 5.0f, 1.1f, 0.3f},
+                                                         {1800, 19, 810.0f, 2.8f, 12.6f},
+                                                         {1999, 20, 900.0f, 2.9f, 13.8f},
+                                                         {2000, 21, 0.0f, 1.0f, 0.0f},
+                                                         {90000, 22, 0.0f, 1.0f, 0.0f}}) {
+        data.safe_userHpLevelExp(exp);
+        data.safe_userSpeedLevelExp(exp);
+        data.safe_userBoosterLevelExp(exp);
+        const StatBonus bonus = rules.BonusOfStatLevels(data);
+        EXPECT_EQ(rules.expToLeveling(exp), level) << exp;
+        EXPECT_FLOAT_EQ(bonus.hp, hp) << exp;
+        EXPECT_FLOAT_EQ(bonus.speed, speed) << exp;
+        EXPECT_FLOAT_EQ(bonus.booster, booster) << exp;
+    }
+    EXPECT_FLOAT_EQ(rules.curExpToPercent(2050), 50);
+    EXPECT_FLOAT_EQ(rules.curExpToPercent(2100), 100) << "the last level is full";
+}
+
+TEST_F(RuleBookTest, UserLevelsAndPetsFollowTheirCurves) {
+    for (const auto& [exp, level, percent, hp] : {std::tuple(0, 1, 0.0f, 0.0f),
+                                                  {50, 1, 50.0f, 0.0f},
+                                                  {100, 2, 0.0f, 50.0f},
+                                                  {250, 2, 75.0f, 50.0f},
+                                                  {300, 3, 100.0f, 100.0f}}) {
+        data.safe_userExp(exp);
+        EXPECT_EQ(rules.expToLevelingUserExp(exp), level) << exp;
+        EXPECT_FLOAT_EQ(rules.curExpToPercentUserExp(exp), percent) << exp;
+        EXPECT_FLOAT_EQ(rules.HpOfUserLevel(data), hp) << exp;
+    }
+    for (const auto& [count, type, perMinute] : {std::tuple(0, 0, 0.0f),
+                                                 {1, 0, 1.0f},
+                                                 {20, 0, 20.0f},
+                                                 {21, 0, 0.0f},
+                                                 {1, PetInfo::kRareType, 2.0f},
+                                                 {20, PetInfo::kRareType, 40.0f},
+                                                 {-1, PetInfo::kRareType, 0.0f}}) {
+        EXPECT_FLOAT_EQ(RuleBook::GetPetProduction(count, type), perMinute) << count << ' ' << type;
+    }
+}
+
 TEST_F(RuleBookTest, GapsInTheTablesDoNoHarm) {
     data.clothInven = {{1}, {2}, {77}};
     EXPECT_EQ(rules.BonusOfCostumes(data).hp, 15) << "the first of two rows holds, and an unknown costume adds nothing";
