@@ -45,9 +45,9 @@ void CandyMoveCanvas::OnStart() {
 void CandyMoveCanvas::OnFrame() {
     const bool flying = currentTime <= timeOfTravel && timeOfTravel > 0;
     const engine::Vec2 target(targetPosition);
-    const engine::Vec2 position =
-        flying ? engine::Lerp(engine::Vec2(randx, randy), target, std::clamp(speedCurve.Evaluate(currentTime / timeOfTravel), 0.0f, 1.0f))
-               : target;
+    // A curve that overshoots would carry the icon past either end.
+    const float eased = flying ? std::clamp(speedCurve.Evaluate(currentTime / timeOfTravel), 0.0f, 1.0f) : 1;
+    const engine::Vec2 position = flying ? engine::Lerp(engine::Vec2(randx, randy), target, eased) : target;
     currentTime += DeltaTime();
     object().Need<engine::RectTransform>().SetAnchoredPosition(position);
 
